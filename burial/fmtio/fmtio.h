@@ -1,0 +1,147 @@
+// Formatted console and record I/O of the burial program: logical units,
+// FORMAT-driven writing and reading, list-directed reading, the stop action
+// and the error report.
+//
+// The public signatures below are relied on by the rest of the program.
+// Implementation details (private members, internal headers) are free.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace fmtio {
+
+// The console is the unit written `*`.
+inline constexpr int console_unit = 0;
+
+enum class OpenMode {
+  new_file,  // create the file; an existing file of that name is emptied
+  old_file,  // the file must exist; it is read
+};
+
+// Kinds of I/O error, numbered as in the error report.
+enum class ErrorKind : int {
+  hard_data = 1,
+  device_name = 2,
+  operation = 3,
+  file_system = 4,
+  device_offline = 5,
+  lost_file = 6,
+  file_name = 7,
+  device_full = 8,
+  unknown_device = 9,
+  file_not_found = 10,
+  protected_file = 11,
+  file_in_use = 12,
+  file_not_open = 13,
+  data_format = 14,
+  line_too_long = 15,
+  blocking = 16,
+  list_directed = 17,
+};
+
+// Thrown to end the program: by stop_program (status 0) and by the error
+// report (non-zero status). main() catches it and returns the status, so the
+// whole program can also run in-process (tests, fuzzing).
+struct ProgramExit {
+  int status;
+};
+
+// A malformed FORMAT text. This is a programming error; the message names
+// the format text and the position of the fault.
+class FormatError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A parsed FORMAT text. Parse once (for instance into a table of formats
+// built at start-up) and use it for every statement.
+class Format {
+ public:
+  explicit Format(std::string_view text);  // throws FormatError
+  ~Format();
+  Format(Format&&) noexcept;
+  Format& operator=(Format&&) noexcept;
+  Format(const Format&) = delete;
+  Format& operator=(const Format&) = delete;
+
+  const std::string& text() const;
+
+  struct Parsed;
+  const Parsed& parsed() const { return *parsed_; }
+
+ private:
+  std::unique_ptr<Parsed> parsed_;
+};
+
+// An output list item: a 32-bit real or a text value.
+using OutItem = std::variant<float, std::string_view>;
+
+// Optional branches of one READ statement, armed for that statement only.
+struct Branches {
+  bool on_error = false;  // a value that does not read goes back as ReadOutcome::error
+  bool on_end = false;    // end of file goes back as ReadOutcome::end
+};
+
+enum class ReadOutcome { ok, error, end };
+
+// The I/O state of one run: the console streams, the open file units, the
+// console's carriage-control state and the command-line words.
+class Io {
+ public:
+  // keyboard/screen: the console. command_words: the words of the command
+  // line (without the program name), used for blank file names. directory:
+  // where files are created and looked up.
+  Io(std::istream& keyboard, std::ostream& screen, std::vector<std::string> command_words = {},
+     std::filesystem::path directory = ".");
+  ~Io();
+  Io(const Io&) = delete;
+  Io& operator=(const Io&) = delete;
+
+  struct State;
+  State& state() { return *state_; }
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// Opens a file unit (9 to 12). The name's trailing blanks are ignored; it is
+// a DOS file name (see the README). Errors end the program with the report.
+void open_unit(Io& io, int unit, std::string_view name, OpenMode mode);
+
+// Finishes the file and leaves it on disk. Closing a unit that is not open
+// does nothing.
+void close_unit(Io& io, int unit);
+
+// Writes the items through the format to the unit.
+void write_formatted(Io& io, int unit, const Format& format, std::initializer_list<OutItem> items = {});
+
+// Reads text items with A editing. Each string's size() is the length of the
+// text variable; it is filled to exactly that length (blank-padded).
+void read_formatted(Io& io, int unit, const Format& format, std::initializer_list<std::string*> items);
+
+// List-directed READ of 32-bit reals. Without the matching branch armed, an
+// error or end of file ends the program through the error report.
+ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Branches branches = {});
+
+// Number of the last line (record) read from the unit, counting from 1; 0
+// before the first read.
+int last_line_number(const Io& io, int unit);
+
+// The stop action: pending console line end, "Stop - Program terminated.",
+// then throws ProgramExit{0}.
+[[noreturn]] void stop_program(Io& io);
+
+// The two-line error report on the console, then throws ProgramExit with a
+// non-zero status (what was written to open files is flushed first).
+[[noreturn]] void error_report(Io& io, ErrorKind kind, int error_number, std::string_view file_name);
+
+}  // namespace fmtio

@@ -1,0 +1,140 @@
+// The text-window console of the chooser: a 25x80 screen of code-page-437
+// cells with PC attributes, framed and titled overlapping windows, text
+// written with wrap and scroll, single keys and typed lines, the bell and the
+// orderly end of the program.
+//
+// The window model lives here; the device (a real terminal, or an in-memory
+// screen for tests) only shows the screen model and delivers keys.
+//
+// The public signatures below are relied on by the rest of the chooser.
+// Implementation details (private members, internal headers) are free.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+using Attr = std::uint8_t;
+
+inline constexpr int screen_rows = 25;
+inline constexpr int screen_cols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';  // code page 437
+  Attr attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+using Screen = std::array<std::array<Cell, screen_cols>, screen_rows>;
+
+// A key as a device delivers it, already in PC terms: characters as code
+// page 437 (Enter 0x0D, Backspace 0x08, Tab 0x09, Escape 0x1B, Ctrl-letter
+// 0x01..0x1A), keys without a character as their PC scan code.
+struct DeviceKey {
+  enum class Kind { character, extended, end_of_input, user_break };
+  Kind kind = Kind::character;
+  std::uint8_t code = 0;
+};
+
+// What the console needs of a screen and keyboard.
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Shows the screen model; called once per console operation that changed
+  // the screen or the cursor. Only changed cells need to go out.
+  virtual void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) = 0;
+  // The next key. With wait false, returns nullopt at once when none is
+  // pending.
+  virtual std::optional<DeviceKey> next_key(bool wait) = 0;
+  virtual void bell() = 0;
+};
+
+// Thrown to end the program: by end_program (status 0), a user break, a fatal
+// console error (non-zero status). The chooser may throw it itself to end at
+// once without a message (end of input at a prompt). run_on_terminal and
+// run_in_memory catch it.
+struct ProgramEnd {
+  int status;
+};
+
+class Console {
+ public:
+  explicit Console(Device& device);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  void make_window(int number, Attr screen_attr, Attr frame_attr, std::string_view title, int row,
+                   int col, int height, int width);
+  void raise_window(int number);
+  void select_window(int number);
+  bool remove_window();  // false (and no change) on the base window
+  void clear_window();
+  void set_cursor(int row, int col);
+  void write_text(std::string_view text);
+  void write_char(char ch);
+  void new_line();
+  std::optional<char> read_key();          // nullopt at end of input
+  std::optional<std::string> read_line();  // nullopt at end of input or on Escape
+  void sound_bell();
+  [[noreturn]] void end_program();
+
+  const Screen& screen() const;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+std::string char_to_text(char ch);  // 0x00 gives the empty text
+std::string to_upper(std::string_view text);
+bool same_text_ignoring_case(std::string_view a, std::string_view b);
+
+// The in-memory face: a screen that keeps what it was shown and a scripted
+// keyboard. When the script is used up, a waiting read gets end of input, so
+// a test never hangs.
+class MemoryDevice : public Device {
+ public:
+  MemoryDevice();
+  ~MemoryDevice() override;
+
+  void push_keys(std::string_view chars);  // characters as the PC delivers them
+  void push_extended(std::uint8_t scan_code);
+  void push_end_of_input();
+  void push_user_break();
+
+  const Screen& shown() const;  // the last screen shown
+  int bell_count() const;
+  int show_count() const;
+  bool cursor_visible() const;
+  int cursor_row() const;
+  int cursor_col() const;
+  std::string row_text(int row) const;  // the characters of one screen row
+
+  void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) override;
+  std::optional<DeviceKey> next_key(bool wait) override;
+  void bell() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// Runs a program on the real terminal (ncursesw): checks that standard input
+// and output are a terminal of at least 80x25, takes the screen, runs the
+// program, and always leaves the terminal as it was found. Returns the exit
+// status.
+int run_on_terminal(const std::function<void(Console&)>& program);
+
+// Runs a program on an in-memory device; returns the status of its end.
+int run_in_memory(MemoryDevice& device, const std::function<void(Console&)>& program);
+
+}  // namespace console
