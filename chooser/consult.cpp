@@ -1,0 +1,68 @@
+#include "consult.h"
+
+#include "answer_memory.h"
+#include "consultation_screen.h"
+#include "rule_base.h"
+#include "windows.h"
+
+namespace chooser {
+
+void consult(Consultation& consultation) {
+  console::Console& con = consultation.console;
+  const std::optional<std::string_view> recommendation = find_recommendation(consultation);
+  // The rule base leaves the Questions and Answers window current once it
+  // has put a question; raising it again costs nothing.
+  con.raise_window(questions_window);
+  con.clear_window();
+  con.write_text(" Conclusion:\n");
+  if (recommendation) {
+    con.write_text(" We suggest you use the ");
+    con.write_text(*recommendation);
+    con.write_text(" gridding algorithm");
+    con.raise_window(explanations_window);
+    con.clear_window();
+    con.write_text(" Reasoning :\n");
+    show_reasoning(con, *recommendation);
+    con.raise_window(questions_window);
+    con.new_line();
+  } else {
+    // The Explanations window keeps the explanation of the last question.
+    con.write_text(" Unable to determine ");
+    con.write_text("a gridding algorithm.");
+    con.new_line();
+  }
+}
+
+void restart_step(Consultation& consultation) {
+  console::Console& con = consultation.console;
+  clear_memory(consultation.memory);
+  con.select_window(frame_window);
+  con.set_cursor(prompt_row, prompt_col);
+  con.write_text(restart_prompt);
+  const std::optional<char> key = con.read_key();
+  if (!key) throw console::ProgramEnd{0};
+  if (console::to_upper(console::char_to_text(*key)) != "R") {
+    con.raise_window(frame_window);
+    // Back to the blank screen left after the introduction.
+    con.remove_window();
+    con.end_program();
+  }
+  con.set_cursor(prompt_row, prompt_col);
+  con.write_text(instruction_line);
+  con.select_window(questions_window);
+  con.clear_window();
+}
+
+void run_consultations(Consultation& consultation) {
+  for (;;) {
+    try {
+      consult(consultation);
+    } catch (const ConsultationAbandoned&) {
+      // Nothing more of the abandoned consultation is written; the restart
+      // prompt follows as after a conclusion.
+    }
+    restart_step(consultation);
+  }
+}
+
+}  // namespace chooser

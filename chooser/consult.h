@@ -1,0 +1,21 @@
+// The consultation loop: one consultation with its conclusion, then the
+// offer to start over or to leave.
+#pragma once
+
+#include "consultation.h"
+
+namespace chooser {
+
+// Runs one consultation and shows its conclusion. Throws
+// ConsultationAbandoned when the user answers with an invalid key.
+void consult(Consultation& consultation);
+
+// Forgets the answers and offers to start over. Returns when the user
+// presses 'R' or 'r', with the Questions and Answers window emptied and
+// current; any other key ends the program, end of input ends it at once.
+void restart_step(Consultation& consultation);
+
+// Consultations one after another until the user leaves; never returns.
+[[noreturn]] void run_consultations(Consultation& consultation);
+
+}  // namespace chooser

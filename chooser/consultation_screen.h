@@ -1,0 +1,40 @@
+// The screen of the consultations: the frame over the whole screen, the
+// banner, the Questions and Answers window and the Explanations window.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace chooser {
+
+inline constexpr std::string_view instruction_line =
+    "Answer the questions (y/n) to obtain a gridding algorithm recommendation";
+inline constexpr std::string_view restart_prompt =
+    "        Press 'R' To Re-start The Program, Any Other Key To Exit        ";
+// Where the instruction line and the restart prompt stand in the frame.
+inline constexpr int prompt_row = 4;
+inline constexpr int prompt_col = 3;
+
+struct ScreenWindow {
+  int number;
+  int row;
+  int col;
+  int height;
+  int width;
+  std::string_view title;
+  console::Attr colour_screen;
+  console::Attr colour_frame;
+  console::Attr mono_screen;
+  console::Attr mono_frame;
+};
+
+// The four windows in the order in which they are made.
+std::span<const ScreenWindow> consultation_windows();
+
+// Builds the screen for monitor type "C" or "M". Afterwards the Explanations
+// window is the current window.
+void set_up_screen(console::Console& console, std::string_view monitor_type);
+
+}  // namespace chooser

@@ -1,0 +1,26 @@
+// The five yes/no questions of a consultation and their explanations.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace chooser {
+
+enum class QuestionId { reserve, errors, cyclic, trend, lines };
+
+struct Question {
+  QuestionId id;
+  // The text put to the user; it is also the key of the answer memory.
+  std::string_view text;
+  // Written line by line into the Explanations window; every line but the
+  // last is followed by a newline.
+  std::span<const std::string_view> explanation;
+};
+
+// The question with the given label.
+const Question& question(QuestionId id);
+
+// All questions, in the order of their labels.
+std::span<const Question> all_questions();
+
+}  // namespace chooser
