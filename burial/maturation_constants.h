@@ -1,0 +1,52 @@
+// The constants of the time-temperature index method, in one table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace burial {
+
+struct MaturationConstants {
+  // Width of one temperature interval, degrees C.
+  float interval_width;
+  // Index of the reference interval (100 to 110 degrees C), whose factor is 1.
+  std::int32_t reference_interval;
+  // Ratio of the factors of two neighbouring intervals; the factor of
+  // interval k is ratio ** (k - reference_interval), an exact power of two.
+  std::int32_t ratio_log2;
+  // TTI written in the first MATURE.DAT record.
+  float first_record_tti;
+  // Lowest and highest interval index taken apart. Every temperature below
+  // the lowest interval's upper boundary counts as that interval, every
+  // temperature at or above the highest interval's lower boundary as that
+  // one. Beyond these the 32-bit TTI no longer changes (an increment rounds
+  // to 0 below, to infinity above), so the limits only bound the number of
+  // pieces of a step with absurd temperatures.
+  std::int32_t lowest_interval;
+  std::int32_t highest_interval;
+};
+
+inline constexpr MaturationConstants maturation_constants{
+    .interval_width = 10.0F,
+    .reference_interval = 10,
+    .ratio_log2 = 1,
+    .first_record_tti = 0.002F,
+    // Factor 2 ** -280: any duration a 32-bit real holds gives an increment
+    // that rounds to 0.
+    .lowest_interval = -270,
+    // Factor 2 ** 277: any non-zero duration gives an increment that rounds
+    // to infinity.
+    .highest_interval = 287,
+};
+
+// The two maturation files: their units, names and record formats.
+inline constexpr int mature_unit = 11;
+inline constexpr int moni_unit = 12;
+inline constexpr std::string_view mature_file_name = "MATURE.DAT";
+inline constexpr std::string_view moni_file_name = "MONI.DAT";
+inline constexpr std::string_view mature_record_format = "(f10.2,1x,e15.4)";  // time, TTI
+inline constexpr std::string_view moni_title_format = "(1x,a72/)";            // title, empty line
+inline constexpr std::size_t title_length = 72;
+
+}  // namespace burial

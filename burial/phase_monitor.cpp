@@ -1,0 +1,63 @@
+#include "phase_monitor.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "phase_table.h"
+
+namespace burial {
+
+namespace {
+
+constexpr std::int32_t state_none = 0;
+constexpr std::int32_t state_reported = 1;
+constexpr std::int32_t state_in_phase = 2;
+
+bool in_report_band(const PhaseEntry& entry, float tti) {
+  return tti >= entry.report_low && tti <= entry.report_high;
+}
+
+bool in_phase_band(const PhaseEntry& entry, float tti) {
+  return tti >= entry.phase_low && (tti < entry.phase_high || std::isinf(entry.phase_high));
+}
+
+}  // namespace
+
+PhaseLog::PhaseLog(fmtio::Io& io_in, int unit_in)
+    : io(io_in), unit(unit_in), separator(phase_separator_format) {
+  report.reserve(phase_table.size());
+  phase.reserve(phase_table.size());
+  for (const PhaseEntry& entry : phase_table) {
+    report.emplace_back(entry.report_format);
+    phase.emplace_back(entry.phase_format);
+  }
+}
+
+void phase_monitor(PhaseLog& log, const float& current_time, const float& tti,
+                   std::int32_t& oil_state, std::int32_t& wet_gas_state,
+                   std::int32_t& dry_gas_state, std::int32_t& degradation_state) {
+  const std::array<std::int32_t*, phase_table.size()> states{&oil_state, &wet_gas_state,
+                                                             &dry_gas_state, &degradation_state};
+  for (std::size_t i = 0; i < phase_table.size(); ++i) {
+    const PhaseEntry& entry = phase_table[i];
+    std::int32_t& state = *states[i];
+    if (state == state_none && in_report_band(entry, tti)) {
+      fmtio::write_formatted(log.io, log.unit, log.separator);
+      fmtio::write_formatted(log.io, log.unit, log.report[i], {current_time});
+      fmtio::write_formatted(log.io, log.unit, log.separator);
+      state = state_reported;
+      return;
+    }
+    if (in_phase_band(entry, tti)) {
+      if (state < state_in_phase) {
+        fmtio::write_formatted(log.io, log.unit, log.separator);
+      }
+      fmtio::write_formatted(log.io, log.unit, log.phase[i], {tti, current_time});
+      state = state_in_phase;
+      return;
+    }
+  }
+}
+
+}  // namespace burial

@@ -1,0 +1,31 @@
+// Cutting one step of the burial history at the isotherms that bound the
+// temperature intervals of the TTI method.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace burial {
+
+struct Piece {
+  float piece_duration;  // Ma
+  std::int32_t n;        // exponent of the interval's factor, 2 ** n
+};
+
+// Index of the temperature interval holding temp: the exact floor of
+// temp / width, limited to the lowest and highest interval taken apart.
+std::int32_t interval_index(float temp);
+
+// Whether temp lies on an interval boundary: its 32-bit remainder modulo the
+// interval width is 0 (and the boundary lies between two intervals taken
+// apart).
+bool on_boundary(float temp);
+
+// The pieces of the step from (t_start, temp_start) to (t_end, temp_end),
+// in path order, into pieces (cleared first). No piece when the step is
+// skipped: its times are equal, or they increase (times must decrease along
+// a history), or both its temperatures are not numbers.
+void cut_step(float t_start, float temp_start, float t_end, float temp_end,
+              std::vector<Piece>& pieces);
+
+}  // namespace burial
