@@ -1,0 +1,16 @@
+// The running state of the burial path, zero at the start of a run.
+#pragma once
+
+namespace burial {
+
+struct BurialState {
+  float depth = 0.0f;         // km, sum of the converted thicknesses; never reset
+  float horizon_temp = 0.0f;  // degrees C after the latest interval
+  float surface_temp = 0.0f;  // degrees C, may change during entry
+  float gradient = 0.0f;      // degrees C per km, may change during entry
+  float age = 0.0f;           // M.A., time of the interval being entered
+  float thickness = 0.0f;     // as read, then km after conversion
+  float shale = 0.0f;         // shale value as read
+};
+
+}  // namespace burial

@@ -1,0 +1,20 @@
+#include "conversions.h"
+
+namespace burial {
+
+float decompact(float thickness, float shale) {
+  const double factor = static_cast<double>(compaction_factor) * shale + 1.0;
+  return static_cast<float>(static_cast<double>(thickness) * factor);
+}
+
+float feet_to_km(float thickness_ft) {
+  const double km_per_foot = 12.0 * static_cast<double>(cm_per_inch) / 100000.0;
+  return static_cast<float>(km_per_foot * thickness_ft);
+}
+
+void convert_thickness(const SetupAnswers& setup, BurialState& state) {
+  if (is_yes(setup.shale_known)) state.thickness = decompact(state.thickness, state.shale);
+  if (is_no(setup.metric)) state.thickness = feet_to_km(state.thickness);
+}
+
+}  // namespace burial

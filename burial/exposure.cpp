@@ -1,0 +1,14 @@
+#include "exposure.h"
+
+#include "burial_history.h"
+#include "units.h"
+
+namespace burial {
+
+void ask_exposure(fmtio::Io& io, const Formats& formats, RunState& run) {
+  fmtio::write_formatted(io, console, formats.exposure_question);
+  fmtio::read_formatted(io, console, formats.read_a1, {&run.setup.exposed});
+  if (is_yes(run.setup.exposed)) add_present_day(io, formats, run.burial, run.history);
+}
+
+}  // namespace burial

@@ -1,0 +1,15 @@
+// The question, at the end of entry, whether the strata are at the surface
+// today.
+#pragma once
+
+#include "fmtio/fmtio.h"
+#include "formats.h"
+#include "run_state.h"
+
+namespace burial {
+
+// Reads the answer into run.setup.exposed; a Y/y appends the present-day
+// point.
+void ask_exposure(fmtio::Io& io, const Formats& formats, RunState& run);
+
+}  // namespace burial

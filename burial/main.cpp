@@ -1,0 +1,25 @@
+// The burial program: the dialogue on the terminal, with the words of the
+// command line for blank file names.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fmtio/fmtio.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  try {
+    fmtio::Io io(std::cin, std::cout, std::move(words));
+    burial::run_program(io);
+  } catch (const fmtio::ProgramExit& exit) {
+    std::cout.flush();
+    return exit.status;
+  } catch (const std::exception& error) {
+    std::cout.flush();
+    std::cerr << "burial: internal error: " << error.what() << '\n';
+    return 70;
+  }
+}

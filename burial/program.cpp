@@ -1,0 +1,32 @@
+#include "program.h"
+
+#include "exposure.h"
+#include "file_entry.h"
+#include "formats.h"
+#include "maturation.h"
+#include "run_setup.h"
+#include "run_state.h"
+#include "terminal_entry.h"
+#include "units.h"
+
+namespace burial {
+
+void run_program(fmtio::Io& io) {
+  const Formats formats;
+  RunState run;
+
+  fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
+  run_setup(io, formats, run.setup);
+  if (run.setup.menu_choice == "1") {
+    enter_from_terminal(io, formats, run);
+  } else {
+    enter_from_file(io, formats, run);
+  }
+  ask_exposure(io, formats, run);
+  fmtio::close_unit(io, input_unit);
+  fmtio::close_unit(io, burial_unit);
+  maturation(io, run.history, run.setup.title);
+  fmtio::stop_program(io);
+}
+
+}  // namespace burial

@@ -1,0 +1,15 @@
+// Entry of the stratigraphic history at the keyboard.
+#pragma once
+
+#include "fmtio/fmtio.h"
+#include "formats.h"
+#include "run_state.h"
+
+namespace burial {
+
+// Asks the thermal regime, then reads intervals one value per line until
+// "More?" is answered with anything but Y/y. A non-number typed for a time,
+// thickness or shale value changes the regime and drops that interval.
+void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run);
+
+}  // namespace burial
