@@ -1,0 +1,179 @@
+// The question engine: the answer memory, the echo, invalid and extended
+// keys, failed key reads, and starting over.
+#include "question_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "consult.h"
+#include "consultation_screen.h"
+#include "paced_keyboard.h"
+#include "rule_base.h"
+#include "run_chooser.h"
+#include "screen_text.h"
+
+namespace chooser {
+namespace {
+
+using testing::PacedKeyboard;
+using testing::questions_put;
+
+const std::string reserve_q = "Will the grid be used for reserve calculations";
+const std::string errors_q = "Is the data subject to large errors";
+const std::string cyclic_q = "Is the data cyclic (repeating)";
+const std::string trend_q = "Is there a regional trend to the data";
+const std::string lines_q = "Is the data arranged in lines such as seismic lines";
+const std::string restart_line =
+    "           Press 'R' To Re-start The Program, Any Other Key To Exit";
+const std::string instruction =
+    "   Answer the questions (y/n) to obtain a gridding algorithm recommendation";
+const std::string to_consultation = "\r\r\rc";
+
+// Runs the rule base on a consultation screen and hands the consultation
+// to the check afterwards.
+template <typename Check>
+void run_rule_base(PacedKeyboard& device, Check check) {
+  console::run_in_memory(device, [&](console::Console& c) {
+    set_up_screen(c, "C");
+    Consultation consultation{c, {}};
+    std::optional<std::string_view> result;
+    try {
+      result = find_recommendation(consultation);
+    } catch (const ConsultationAbandoned&) {
+      result = "abandoned";
+    }
+    check(consultation, result);
+  });
+}
+
+std::vector<std::string> reserve_explanation_rows() {
+  return {"   Some gridding algorithms will chop off the highest and lowest values",
+          "of a data set and therefore are useless when the gridding involves a",
+          "reserve calculation.",
+          "",
+          "",
+          "",
+          "",
+          ""};
+}
+
+TEST(AnswerMemory, KeepsEachKindInAnswerOrderAndAnswersWithoutAsking) {
+  PacedKeyboard device;
+  // 0x98 (y with diaeresis) upper-cases to "Y" and counts as yes.
+  device.keys("nNnn\x98");
+  run_rule_base(device, [&](Consultation& k, std::optional<std::string_view> result) {
+    EXPECT_EQ(result, "polygonal");
+    EXPECT_EQ(k.memory.xnegative,
+              (std::vector<std::string>{reserve_q, cyclic_q, trend_q, errors_q}));
+    EXPECT_EQ(k.memory.xpositive, (std::vector<std::string>{lines_q}));
+    // The keys are echoed as typed; the fifth line scrolled the first away.
+    EXPECT_EQ(testing::questions_area(k.console.screen()),
+              (std::vector<std::string>{cyclic_q + " ? N", trend_q + " ? n", errors_q + " ? n",
+                                        lines_q + " ? \x98", ""}));
+
+    const auto waits = device.waits().size();
+    EXPECT_FALSE(check_yes(k, question(QuestionId::reserve)));
+    EXPECT_TRUE(check_no(k, question(QuestionId::reserve)));
+    EXPECT_FALSE(check_no(k, question(QuestionId::lines)));
+    EXPECT_TRUE(attribute_holds(k, "normal"));
+    EXPECT_FALSE(attribute_holds(k, "no such key"));
+    EXPECT_EQ(device.waits().size(), waits);  // nothing was asked
+
+    clear_memory(k.memory);
+    EXPECT_TRUE(k.memory.xpositive.empty());
+    EXPECT_TRUE(k.memory.xnegative.empty());
+  });
+  EXPECT_TRUE(device.script_used_up());
+}
+
+TEST(QuestionEngine, InvalidKeyAbandonsWithTheBellAndRestartAsksAgain) {
+  PacedKeyboard device;
+  device.keys(to_consultation).keys("yxrnny");
+  EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
+  EXPECT_EQ(device.bell_count(), 1);
+
+  const auto& waits = device.waits();
+  const auto restart = std::ranges::find(waits, 5, &testing::Wait::row);
+  ASSERT_NE(restart, waits.end());
+  ASSERT_NE(restart + 1, waits.end());
+  EXPECT_EQ(testing::prompt_line(restart->screen), restart_line);
+  EXPECT_EQ(testing::questions_area(restart->screen),
+            (std::vector<std::string>{reserve_q + " ? y", errors_q + " ? x", "", "", ""}));
+  EXPECT_EQ(testing::explanations_area(restart->screen)[0],
+            "   For reserve calculations, data with a large potential error may be");
+
+  // The memory was emptied: the reserve question is put again, in an empty
+  // window, under the instruction line.
+  const auto& again = *(restart + 1);
+  EXPECT_EQ(testing::questions_area(again.screen),
+            (std::vector<std::string>{reserve_q + " ?", "", "", "", ""}));
+  EXPECT_EQ(testing::prompt_line(again.screen), instruction);
+  EXPECT_EQ(testing::questions_area(device.shown())[1],
+            " We suggest you use the polynomial trend surface gridding algorithm");
+}
+
+TEST(QuestionEngine, ExtendedKeyIsAnInvalidAnswerAndItsSecondHalfIsDiscarded) {
+  PacedKeyboard device;
+  device.keys(to_consultation).extended(0x48);  // cursor up
+  EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
+  EXPECT_EQ(device.bell_count(), 1);
+  // The restart prompt waited for a new key instead of taking the scan code.
+  ASSERT_FALSE(device.waits().empty());
+  EXPECT_EQ(device.waits().back().row, 5);
+  const console::Screen& screen = device.shown();
+  EXPECT_EQ(testing::prompt_line(screen), restart_line);
+  const auto echo = screen[8][3 + static_cast<int>(reserve_q.size()) + 3].ch;
+  EXPECT_TRUE(echo == 0 || echo == ' ') << static_cast<int>(echo);
+  EXPECT_EQ(testing::questions_area(screen)[1], "");
+}
+
+TEST(QuestionEngine, FailedKeyReadFailsTheRuleAndTheNextRuleAsksOnTheSameLine) {
+  PacedKeyboard device;
+  device.keys(to_consultation).end_of_input().keys("yn");
+  EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
+  const std::string twice = reserve_q + " ? " + reserve_q + " ?";
+  EXPECT_EQ(questions_put(device),
+            (std::vector<std::string>{reserve_q + " ?", twice.substr(74), errors_q + " ?"}));
+  const auto& second = device.waits()[device.waits().size() - 3];
+  EXPECT_EQ(testing::questions_area(second.screen)[0], twice.substr(0, 74));
+  EXPECT_EQ(device.bell_count(), 0);
+  EXPECT_EQ(testing::questions_area(device.shown())[1],
+            " We suggest you use the polygonal gridding algorithm");
+}
+
+TEST(QuestionEngine, ClosedInputFailsEveryRuleAndEndsAtTheRestartPrompt) {
+  PacedKeyboard device;
+  device.keys(to_consultation);
+  EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
+  // Rules 1 to 7 each put their first question once.
+  EXPECT_EQ(questions_put(device).size(), 7u);
+  const console::Screen& screen = device.shown();
+  EXPECT_EQ(testing::questions_area(screen),
+            (std::vector<std::string>{" Conclusion:", " Unable to determine a gridding algorithm.",
+                                      "", "", ""}));
+  // The last question put was the reserve question, by rule 7.
+  EXPECT_EQ(testing::explanations_area(screen), reserve_explanation_rows());
+  EXPECT_EQ(testing::prompt_line(screen), restart_line);
+  EXPECT_EQ(device.bell_count(), 0);
+}
+
+TEST(QuestionEngine, RestartAfterAConclusionStartsAfresh) {
+  PacedKeyboard device;
+  device.keys(to_consultation).keys("yyryn");
+  EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
+  const auto& waits = device.waits();
+  ASSERT_GE(waits.size(), 4u);
+  const auto& first_again = waits[waits.size() - 3];
+  EXPECT_EQ(testing::questions_area(first_again.screen),
+            (std::vector<std::string>{reserve_q + " ?", "", "", "", ""}));
+  EXPECT_EQ(testing::explanations_area(first_again.screen), reserve_explanation_rows());
+  EXPECT_EQ(testing::prompt_line(first_again.screen), instruction);
+  EXPECT_EQ(testing::questions_area(device.shown())[1],
+            " We suggest you use the polygonal gridding algorithm");
+}
+
+}  // namespace
+}  // namespace chooser

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# A whole chooser run in a real terminal: the three pages, colour, one
+# consultation to "polygonal", a restart to "polynomial trend surface", and
+# leaving. Driven through a private tmux server with a fixed 80x25 window.
+# Usage: tmux_session_test.sh path/to/chooser
+set -u
+
+chooser=${1:?usage: $0 path/to/chooser}
+command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+
+socket="chooser-test-$$"
+session=chooser
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+
+if locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
+  locale_env=(LANG=C.UTF-8 LC_ALL=C.UTF-8)
+else
+  locale_env=()
+fi
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  tm capture-pane -p -t "$session" 2>/dev/null
+  exit 1
+}
+
+screen() { tm capture-pane -p -t "$session"; }
+
+# Waits until the screen holds the text (fixed string), at most 10 seconds.
+wait_for() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+
+# The text of one screen row (0-based), as captured.
+row() { screen | sed -n "$(($1 + 1))p"; }
+
+expect_row() {
+  local got
+  got=$(row "$1")
+  [[ $got == *"$2"* ]] || fail "row $1 is '$got', expected it to contain '$2'"
+}
+
+tm new-session -d -s "$session" -x 80 -y 25 \
+  "env ${locale_env[*]} TERM=screen $(printf %q "$chooser")" || { echo "cannot start tmux"; exit 1; }
+tm set-option -t "$session" remain-on-exit on >/dev/null
+
+wait_for "What Is Quarlo ?"
+expect_row 22 "Press <ENTER> To Continue"
+tm send-keys -t "$session" Enter
+wait_for "Distribution Notice"
+tm send-keys -t "$session" Enter
+wait_for "DISCLAIMER:"
+expect_row 3 "DISCLAIMER:"
+tm send-keys -t "$session" Enter
+wait_for "Your Selection ="
+expect_row 8 "Select Either Monochrome or Color Monitor (C/M)"
+
+tm send-keys -t "$session" c
+wait_for "Will the grid be used for reserve calculations ? "
+expect_row 1 "Quarlo - Version 1.6"
+expect_row 5 "Answer the questions (y/n) to obtain a gridding algorithm recommendation"
+expect_row 7 "Questions and Answers"
+expect_row 14 "Explanations"
+expect_row 15 "Some gridding algorithms will chop off the highest and lowest values"
+
+tm send-keys -t "$session" y
+wait_for "Is the data subject to large errors ? "
+expect_row 8 "Will the grid be used for reserve calculations ? y"
+tm send-keys -t "$session" n
+wait_for "We suggest you use the polygonal gridding algorithm"
+expect_row 8 " Conclusion:"
+expect_row 15 " Reasoning :"
+expect_row 22 " 4). The data is in linear lines."
+expect_row 5 "Press 'R' To Re-start The Program, Any Other Key To Exit"
+
+tm send-keys -t "$session" r
+wait_for "Will the grid be used for reserve calculations ? "
+expect_row 5 "Answer the questions (y/n)"
+tm send-keys -t "$session" n
+wait_for "Is the data cyclic (repeating) ? "
+tm send-keys -t "$session" n
+wait_for "Is there a regional trend to the data ? "
+tm send-keys -t "$session" y
+wait_for "We suggest you use the polynomial trend surface gridding algorithm"
+expect_row 16 " 1). The data will not be used for reserve calcuations."
+
+tm send-keys -t "$session" x
+wait_for "Program interrupted"
+expect_row 1 "Program interrupted"
+others=$(screen | sed '2d' | grep -v 'Pane is dead' | tr -d ' \n')
+[[ -z $others ]] || fail "the screen should be blank but for the message"
+
+for ((i = 0; i < 100; i++)); do
+  [[ $(tm display-message -p -t "$session" '#{pane_dead}') == 1 ]] && break
+  sleep 0.05
+done
+[[ $(tm display-message -p -t "$session" '#{pane_dead}') == 1 ]] || fail "chooser did not end"
+status=$(tm display-message -p -t "$session" '#{pane_dead_status}')
+[[ $status == 0 ]] || fail "exit status $status"
+echo "PASS"
