@@ -59,6 +59,10 @@ class Device {
 // console error (non-zero status). The chooser may throw it itself to end at
 // once without a message (end of input at a prompt). run_on_terminal and
 // run_in_memory catch it.
+//
+// Statuses: 0 for end_program, 130 for a user break (Ctrl-C), 1 for a fatal
+// console error; on the terminal 128 + the signal number for SIGTERM or
+// SIGHUP.
 struct ProgramEnd {
   int status;
 };
@@ -100,6 +104,13 @@ bool same_text_ignoring_case(std::string_view a, std::string_view b);
 // The in-memory face: a screen that keeps what it was shown and a scripted
 // keyboard. When the script is used up, a waiting read gets end of input, so
 // a test never hangs.
+//
+// Scripted keys are typed one by one while the program waits for a key, so
+// the bell (which discards keys typed ahead) never eats the rest of a script.
+// Keys pushed with push_typed_ahead are already pressed when the program
+// next looks at the keyboard: they go into the type-ahead buffer while the
+// program writes, and the bell discards them. A user break is noticed at the
+// next look at the keyboard once the keys before it are used.
 class MemoryDevice : public Device {
  public:
   MemoryDevice();
@@ -109,6 +120,8 @@ class MemoryDevice : public Device {
   void push_extended(std::uint8_t scan_code);
   void push_end_of_input();
   void push_user_break();
+  void push_typed_ahead(std::string_view chars);  // keys pressed before the next look
+  void push_typed_ahead_extended(std::uint8_t scan_code);
 
   const Screen& shown() const;  // the last screen shown
   int bell_count() const;

@@ -1,0 +1,76 @@
+// The state of a console: the screen model, the window table, the keyboard
+// state, and what was last shown on the device.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "console/console.h"
+#include "console/window_table.h"
+
+namespace console {
+
+inline constexpr std::size_t type_ahead_capacity = 128;
+
+// Exit statuses of the ends that are not the program's own.
+inline constexpr int user_break_status = 130;
+inline constexpr int console_error_status = 1;
+
+// Keys with a meaning of their own to the console.
+inline constexpr std::uint8_t key_ctrl_p = 0x10;
+inline constexpr std::uint8_t key_ctrl_s = 0x13;
+inline constexpr std::uint8_t key_ctrl_z = 0x1A;
+inline constexpr std::uint8_t key_backspace = 0x08;
+inline constexpr std::uint8_t key_enter = 0x0D;
+inline constexpr std::uint8_t key_escape = 0x1B;
+
+struct Console::State {
+  explicit State(Device& d) : device(d) {}
+
+  Device& device;
+  Screen screen{};
+  WindowTable windows;
+  int current = WindowTable::base_place;
+
+  // Keyboard.
+  std::deque<DeviceKey> type_ahead;
+  std::optional<std::uint8_t> pending_scan_code;  // second half of an extended key
+  bool printer_echo = false;                      // kept; there is no printer
+  bool ending = false;                            // writing the closing text
+  bool cursor_visible = false;
+
+  // What the device shows.
+  bool shown_once = false;
+  Screen shown{};
+  int shown_row = -1;
+  int shown_col = -1;
+  bool shown_cursor_visible = false;
+
+  Window& window() { return windows.at(current); }
+
+  // Sends the screen to the device when it or the cursor changed.
+  void flush();
+
+  // Writing (console_write.cpp). put_char returns true when the text area
+  // scrolled.
+  bool put_char(std::uint8_t ch);
+  void write(std::string_view text);
+
+  // Keyboard (console_keys.cpp).
+  void check_keyboard();  // takes the keys pressed meanwhile
+  void take_key(const DeviceKey& key);
+  void drop_pending_keys();
+  // The next key the program reads: type-ahead first, else a wait.
+  DeviceKey next_input_key();
+  [[noreturn]] void user_break();
+
+  // The end of the program (console.cpp).
+  [[noreturn]] void end_with_message(int status);
+  [[noreturn]] void fatal_error(int number);
+  // Window switching shared by raise_window and remove_window.
+  void save_own_image();
+  void bring_to_top(int place);
+};
+
+}  // namespace console

@@ -1,0 +1,106 @@
+// The in-memory face: the last screen shown and a scripted keyboard.
+#include <deque>
+
+#include "console/console.h"
+
+namespace console {
+
+struct MemoryDevice::State {
+  struct Entry {
+    DeviceKey key;
+    bool typed_ahead = false;  // visible to a look at the keyboard without waiting
+  };
+  std::deque<Entry> script;
+  Screen shown{};
+  int shows = 0;
+  int bells = 0;
+  bool cursor_visible = false;
+  int cursor_row = 0;
+  int cursor_col = 0;
+
+  void push(DeviceKey::Kind kind, std::uint8_t code, bool ahead) {
+    script.push_back(Entry{DeviceKey{kind, code}, ahead});
+  }
+};
+
+MemoryDevice::MemoryDevice() : state_(std::make_unique<State>()) {}
+MemoryDevice::~MemoryDevice() = default;
+
+void MemoryDevice::push_keys(std::string_view chars) {
+  for (char ch : chars) {
+    state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), false);
+  }
+}
+
+void MemoryDevice::push_extended(std::uint8_t scan_code) {
+  state_->push(DeviceKey::Kind::extended, scan_code, false);
+}
+
+void MemoryDevice::push_end_of_input() {
+  state_->push(DeviceKey::Kind::end_of_input, 0, false);
+}
+
+void MemoryDevice::push_user_break() {
+  state_->push(DeviceKey::Kind::user_break, 0, true);
+}
+
+void MemoryDevice::push_typed_ahead(std::string_view chars) {
+  for (char ch : chars) {
+    state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), true);
+  }
+}
+
+void MemoryDevice::push_typed_ahead_extended(std::uint8_t scan_code) {
+  state_->push(DeviceKey::Kind::extended, scan_code, true);
+}
+
+const Screen& MemoryDevice::shown() const {
+  return state_->shown;
+}
+int MemoryDevice::bell_count() const {
+  return state_->bells;
+}
+int MemoryDevice::show_count() const {
+  return state_->shows;
+}
+bool MemoryDevice::cursor_visible() const {
+  return state_->cursor_visible;
+}
+int MemoryDevice::cursor_row() const {
+  return state_->cursor_row;
+}
+int MemoryDevice::cursor_col() const {
+  return state_->cursor_col;
+}
+
+std::string MemoryDevice::row_text(int row) const {
+  std::string text;
+  for (const Cell& cell : state_->shown.at(row)) text.push_back(static_cast<char>(cell.ch));
+  return text;
+}
+
+void MemoryDevice::show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) {
+  state_->shown = screen;
+  state_->cursor_row = cursor_row;
+  state_->cursor_col = cursor_col;
+  state_->cursor_visible = cursor_visible;
+  ++state_->shows;
+}
+
+std::optional<DeviceKey> MemoryDevice::next_key(bool wait) {
+  auto& script = state_->script;
+  if (script.empty()) {
+    if (wait) return DeviceKey{DeviceKey::Kind::end_of_input, 0};
+    return std::nullopt;
+  }
+  if (!wait && !script.front().typed_ahead) return std::nullopt;
+  const DeviceKey key = script.front().key;
+  script.pop_front();
+  return key;
+}
+
+void MemoryDevice::bell() {
+  ++state_->bells;
+}
+
+}  // namespace console

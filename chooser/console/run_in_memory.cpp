@@ -1,0 +1,15 @@
+#include "console/console.h"
+
+namespace console {
+
+int run_in_memory(MemoryDevice& device, const std::function<void(Console&)>& program) {
+  try {
+    Console console(device);
+    program(console);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return 0;
+}
+
+}  // namespace console

@@ -1,0 +1,34 @@
+// A console on an in-memory device, with helpers to read its screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+
+namespace console {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  MemoryDevice device;
+  Console con{device};
+
+  // The characters of a screen row from a column, as many as asked.
+  std::string text(int row, int col = 0, int count = screen_cols) const {
+    std::string out;
+    for (int c = col; c < col + count && c < screen_cols; ++c) {
+      out.push_back(static_cast<char>(con.screen()[row][c].ch));
+    }
+    return out;
+  }
+  Attr attr(int row, int col) const { return con.screen()[row][col].attr; }
+  std::string blank(int count) const { return std::string(count, ' '); }
+};
+
+// Runs a program that is expected to end the program; returns its status.
+inline int end_status(MemoryDevice& device, const std::function<void(Console&)>& program) {
+  return run_in_memory(device, program);
+}
+
+}  // namespace console

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+
+namespace console {
+namespace {
+
+using Kind = DeviceKey::Kind;
+
+TEST(MemoryDevice, ScriptedKeysWaitForAWaitingRead) {
+  MemoryDevice device;
+  device.push_keys("a");
+  device.push_extended(0x47);
+  device.push_end_of_input();
+  EXPECT_EQ(device.next_key(false), std::nullopt);  // typed later, at the prompt
+  auto key = device.next_key(true);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key->kind, Kind::character);
+  EXPECT_EQ(key->code, 'a');
+  key = device.next_key(true);
+  EXPECT_EQ(key->kind, Kind::extended);
+  EXPECT_EQ(key->code, 0x47);
+  EXPECT_EQ(device.next_key(true)->kind, Kind::end_of_input);
+  // Used up: a waiting read gets end of input, a look gets nothing.
+  EXPECT_EQ(device.next_key(true)->kind, Kind::end_of_input);
+  EXPECT_EQ(device.next_key(false), std::nullopt);
+}
+
+TEST(MemoryDevice, TypedAheadKeysAndBreaksAreSeenByALook) {
+  MemoryDevice device;
+  device.push_typed_ahead("x");
+  device.push_user_break();
+  device.push_keys("y");
+  EXPECT_EQ(device.next_key(false)->code, 'x');
+  EXPECT_EQ(device.next_key(false)->kind, Kind::user_break);
+  EXPECT_EQ(device.next_key(false), std::nullopt);
+  EXPECT_EQ(device.next_key(true)->code, 'y');
+}
+
+TEST(MemoryDevice, KeepsWhatItWasShown) {
+  MemoryDevice device;
+  EXPECT_EQ(device.row_text(3), std::string(80, ' '));
+  Screen screen{};
+  screen[3][0] = Cell{'A', 0x70};
+  screen[3][79] = Cell{0xC4, 0x07};
+  device.show(screen, 3, 1, true);
+  device.bell();
+  EXPECT_EQ(device.row_text(3), "A" + std::string(78, ' ') + "\xC4");
+  EXPECT_EQ(device.shown()[3][0].attr, 0x70);
+  EXPECT_EQ(device.show_count(), 1);
+  EXPECT_EQ(device.bell_count(), 1);
+  EXPECT_TRUE(device.cursor_visible());
+  EXPECT_EQ(device.cursor_row(), 3);
+  EXPECT_EQ(device.cursor_col(), 1);
+}
+
+}  // namespace
+}  // namespace console

@@ -1,0 +1,43 @@
+#include "console/window_table.h"
+
+#include <utility>
+
+namespace console {
+
+WindowTable::WindowTable() {
+  Window base;
+  base.number = base_window_number;
+  base.outer = Rect{0, 0, screen_rows - 1, screen_cols - 1};
+  put(base_place, std::move(base));
+
+  // Kept for the console's own messages on the bottom row.
+  Window bottom;
+  bottom.number = bottom_line_window_number;
+  bottom.outer = Rect{screen_rows - 1, 0, screen_rows - 1, screen_cols - 1};
+  put(bottom_line_place, std::move(bottom));
+}
+
+std::optional<int> WindowTable::find_newest(int number) const {
+  std::optional<int> found;
+  for (int place = 0; place < places; ++place) {
+    const auto& window = places_[place];
+    if (window && window->number == number && (!found || window->made > at(*found).made)) {
+      found = place;
+    }
+  }
+  return found;
+}
+
+std::optional<int> WindowTable::free_place() const {
+  for (int place = 0; place < places; ++place) {
+    if (!places_[place]) return place;
+  }
+  return std::nullopt;
+}
+
+void WindowTable::put(int place, Window window) {
+  window.made = next_made_++;
+  places_[place] = std::move(window);
+}
+
+}  // namespace console
