@@ -108,6 +108,7 @@ class Io {
 
   struct State;
   State& state() { return *state_; }
+  const State& state() const { return *state_; }
 
  private:
   std::unique_ptr<State> state_;
@@ -122,15 +123,18 @@ void open_unit(Io& io, int unit, std::string_view name, OpenMode mode);
 void close_unit(Io& io, int unit);
 
 // Writes the items through the format to the unit.
-void write_formatted(Io& io, int unit, const Format& format, std::initializer_list<OutItem> items = {});
+void write_formatted(Io& io, int unit, const Format& format,
+                     std::initializer_list<OutItem> items = {});
 
 // Reads text items with A editing. Each string's size() is the length of the
 // text variable; it is filled to exactly that length (blank-padded).
-void read_formatted(Io& io, int unit, const Format& format, std::initializer_list<std::string*> items);
+void read_formatted(Io& io, int unit, const Format& format,
+                    std::initializer_list<std::string*> items);
 
 // List-directed READ of 32-bit reals. Without the matching branch armed, an
 // error or end of file ends the program through the error report.
-ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Branches branches = {});
+ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items,
+                      Branches branches = {});
 
 // Number of the last line (record) read from the unit, counting from 1; 0
 // before the first read.
@@ -142,6 +146,7 @@ int last_line_number(const Io& io, int unit);
 
 // The two-line error report on the console, then throws ProgramExit with a
 // non-zero status (what was written to open files is flushed first).
-[[noreturn]] void error_report(Io& io, ErrorKind kind, int error_number, std::string_view file_name);
+[[noreturn]] void error_report(Io& io, ErrorKind kind, int error_number,
+                               std::string_view file_name);
 
 }  // namespace fmtio

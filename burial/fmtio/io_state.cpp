@@ -1,0 +1,47 @@
+#include "fmtio/io_state.h"
+
+#include <utility>
+
+namespace fmtio {
+
+namespace {
+
+std::vector<std::string> split_words(const std::vector<std::string>& words) {
+  std::vector<std::string> out;
+  for (const std::string& word : words) {
+    std::string current;
+    for (const char c : word) {
+      if (c == ' ' || c == ',' || c == '\t') {
+        if (!current.empty()) out.push_back(std::move(current));
+        current.clear();
+      } else {
+        current.push_back(c);
+      }
+    }
+    if (!current.empty()) out.push_back(std::move(current));
+  }
+  return out;
+}
+
+}  // namespace
+
+Io::State::State(std::istream& keyboard_in, std::ostream& screen_out,
+                 std::vector<std::string> words, std::filesystem::path dir)
+    : keyboard(keyboard_in),
+      screen(screen_out),
+      command_words(split_words(words)),
+      directory(std::move(dir)) {
+  Unit& console_unit_state = units[console_unit];
+  console_unit_state.open = true;
+  console_unit_state.console = true;
+  console_unit_state.name = "USER";
+}
+
+Io::Io(std::istream& keyboard, std::ostream& screen, std::vector<std::string> command_words,
+       std::filesystem::path directory)
+    : state_(std::make_unique<State>(keyboard, screen, std::move(command_words),
+                                     std::move(directory))) {}
+
+Io::~Io() = default;
+
+}  // namespace fmtio

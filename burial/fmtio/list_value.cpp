@@ -1,0 +1,122 @@
+#include "fmtio/list_value.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "fmtio/io_state.h"
+
+namespace fmtio {
+
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+ValueStatus bad_at(std::string_view text, std::size_t k) {
+  return k < text.size() && text[k] == '*' ? ValueStatus::asterisk : ValueStatus::not_a_number;
+}
+
+// Values whose digits read as out of range: overflow is an error, a value
+// too small for a 32-bit real reads as that real's nearest value.
+ValueStatus read_extreme(std::string_view normalized, float& value) {
+  const std::string copy(normalized);
+  errno = 0;
+  const float v = std::strtof(copy.c_str(), nullptr);
+  if (std::isinf(v)) return ValueStatus::out_of_range;
+  value = v;
+  return ValueStatus::ok;
+}
+
+}  // namespace
+
+ValueStatus parse_real(std::string_view text, float& value) {
+  std::size_t k = 0;
+  const std::size_t n = text.size();
+  bool negative = false;
+  if (k < n && (text[k] == '+' || text[k] == '-')) negative = text[k++] == '-';
+  const std::size_t mantissa_begin = k;
+  std::size_t mantissa_digits = 0;
+  while (k < n && is_digit(text[k])) ++k, ++mantissa_digits;
+  if (k < n && text[k] == '.') {
+    ++k;
+    while (k < n && is_digit(text[k])) ++k, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return bad_at(text, k);
+  const std::size_t mantissa_end = k;
+  bool exponent_negative = false;
+  std::size_t exponent_begin = n;
+  bool plain = true;  // already in the form from_chars reads
+  if (k < n) {
+    const char c = text[k];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      plain = c == 'E' || c == 'e';
+      ++k;
+      if (k < n && (text[k] == '+' || text[k] == '-')) exponent_negative = text[k++] == '-';
+    } else if (c == '+' || c == '-') {
+      plain = false;
+      exponent_negative = text[k++] == '-';
+    } else {
+      return bad_at(text, k);
+    }
+    exponent_begin = k;
+    if (k == n) return bad_at(text, k);
+    while (k < n && is_digit(text[k])) ++k;
+    if (k != n) return bad_at(text, k);
+    if (k == exponent_begin) return bad_at(text, k);
+  }
+
+  // from_chars reads no leading '+', no D exponent and no bare exponent sign.
+  std::array<char, file_record_length + 8> buf;
+  std::string_view normalized;
+  if (plain && !(mantissa_begin == 1 && text[0] == '+')) {
+    normalized = text;
+  } else {
+    std::size_t m = 0;
+    if (negative) buf[m++] = '-';
+    for (std::size_t j = mantissa_begin; j < mantissa_end && m + 4 < buf.size(); ++j)
+      buf[m++] = text[j];
+    if (exponent_begin < n) {
+      buf[m++] = 'e';
+      if (exponent_negative) buf[m++] = '-';
+      for (std::size_t j = exponent_begin; j < n && m < buf.size(); ++j) buf[m++] = text[j];
+    }
+    normalized = std::string_view(buf.data(), m);
+  }
+  float v = 0.0f;
+  const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(), v);
+  if (res.ec == std::errc::result_out_of_range) return read_extreme(normalized, value);
+  if (res.ec != std::errc() || res.ptr != normalized.data() + normalized.size()) {
+    return ValueStatus::not_a_number;
+  }
+  value = v;
+  return ValueStatus::ok;
+}
+
+ListValue parse_list_value(std::string_view token) {
+  ListValue out;
+  std::size_t k = 0;
+  while (k < token.size() && is_digit(token[k])) ++k;
+  if (k > 0 && k < token.size() && token[k] == '*') {
+    int repeat = 0;
+    const auto res = std::from_chars(token.data(), token.data() + k, repeat);
+    if (res.ec != std::errc() || repeat == 0) {
+      out.status = ValueStatus::asterisk;
+      return out;
+    }
+    out.repeat = repeat;
+    token.remove_prefix(k + 1);
+    if (token.empty()) {
+      out.null = true;
+      return out;
+    }
+  }
+  out.status = parse_real(token, out.value);
+  return out;
+}
+
+}  // namespace fmtio

@@ -1,0 +1,96 @@
+#include "fmtio/record_io.h"
+
+#include "fmtio/console.h"
+#include "fmtio/error_codes.h"
+
+namespace fmtio {
+
+namespace {
+
+Unit& open_unit_state(Io& io, int unit) {
+  Io::State& s = io.state();
+  if (unit < 0 || unit > max_unit)
+    error_report(io, error_code::bad_unit, "UNIT " + std::to_string(unit));
+  Unit& u = s.units[static_cast<std::size_t>(unit)];
+  if (!u.open) error_report(io, error_code::not_open, "UNIT " + std::to_string(unit));
+  return u;
+}
+
+std::size_t record_length(const Unit& unit) {
+  return unit.console ? console_record_length : file_record_length;
+}
+
+}  // namespace
+
+Unit& unit_for_write(Io& io, int unit) {
+  Unit& u = open_unit_state(io, unit);
+  if (!u.console && u.mode != OpenMode::new_file)
+    error_report(io, error_code::wrong_direction, u.name);
+  return u;
+}
+
+Unit& unit_for_read(Io& io, int unit) {
+  Unit& u = open_unit_state(io, unit);
+  if (!u.console && u.mode != OpenMode::old_file)
+    error_report(io, error_code::wrong_direction, u.name);
+  return u;
+}
+
+void emit_record(Io& io, Unit& unit, std::string_view record, bool keep_open) {
+  if (unit.console) {
+    console_write_record(io.state(), record, keep_open);
+    return;
+  }
+  const auto n = static_cast<std::streamsize>(record.size());
+  bool ok = unit.file->sputn(record.data(), n) == n;
+  if (ok && !keep_open) ok = unit.file->sputn("\r\n", 2) == 2;
+  if (!ok) error_report(io, error_code::write_failed, unit.name);
+}
+
+bool read_line(Io::State& s, Unit& unit, std::string& line, std::size_t max_length) {
+  std::streambuf* in = unit.console ? s.keyboard.rdbuf() : unit.file.get();
+  line.clear();
+  if (in == nullptr) return false;
+  using traits = std::streambuf::traits_type;
+  int c = in->sbumpc();
+  if (c == traits::eof()) return false;
+  bool cut = false;
+  while (c != traits::eof() && c != '\n') {
+    if (line.size() < max_length) {
+      line.push_back(traits::to_char_type(c));
+    } else {
+      cut = true;
+    }
+    c = in->sbumpc();
+  }
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+  ++unit.line_number;
+  return true;
+}
+
+bool begin_record_read(Io::State& s, Unit& unit, std::string& line) {
+  if (unit.console) console_begin_read(s);
+  return read_line(s, unit, line, record_length(unit));
+}
+
+bool next_record(Io::State& s, Unit& unit, std::string& line) {
+  return read_line(s, unit, line, record_length(unit));
+}
+
+void end_record_read(Io::State& s, const Unit& unit) {
+  if (unit.console) console_end_read(s);
+}
+
+const Unit* flush_units(Io::State& s) {
+  const Unit* failed = nullptr;
+  for (const Unit& unit : s.units) {
+    if (unit.open && unit.file && unit.mode == OpenMode::new_file && unit.file->pubsync() != 0 &&
+        failed == nullptr) {
+      failed = &unit;
+    }
+  }
+  if (s.screen.good()) s.screen.flush();
+  return failed;
+}
+
+}  // namespace fmtio
