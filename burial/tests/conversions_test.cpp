@@ -1,0 +1,80 @@
+// Thickness conversions, the horizon temperature and the checks made before
+// an interval is stored.
+#include "conversions.h"
+
+#include <gtest/gtest.h>
+
+#include "burial_history.h"
+#include "interval_check.h"
+
+namespace burial {
+namespace {
+
+struct ConversionCase {
+  const char* name;
+  float thickness;
+  float shale;
+  const char* metric;
+  const char* shale_known;
+  float expected_km;
+};
+
+TEST(Conversions, ThicknessIsDecompactedThenConvertedToKilometres) {
+  const ConversionCase cases[] = {
+      {"metric, no shale: unchanged", 1.5f, 9.0f, "Y", "N", 1.5f},
+      {"metric, shale 0.5 (unscaled)", 1.0f, 0.5f, "y", "y", 2.66665005683898925781f},
+      {"metric, shale 0.4", 1.0f, 0.4f, "Y", "Y", 2.33332014083862304688f},
+      {"metric, shale 40 (not a fraction)", 1.0f, 40.0f, "Y", "Y", 134.332000732421875f},
+      {"feet: 1000 ft", 1000.0f, 0.0f, "n", "n", 0.30480000376701354980f},
+      {"feet: erosion keeps its sign", -1000.0f, 0.0f, "N", "N", -0.30480000376701354980f},
+      {"feet after decompaction", 1000.0f, 0.5f, "N", "Y",
+       static_cast<float>(12.0 * static_cast<double>(2.54f) / 100000.0 *
+                          static_cast<double>(2666.650146484375f))},
+  };
+  for (const auto& c : cases) {
+    SetupAnswers setup;
+    setup.metric = c.metric;
+    setup.shale_known = c.shale_known;
+    BurialState state;
+    state.thickness = c.thickness;
+    state.shale = c.shale;
+    convert_thickness(setup, state);
+    EXPECT_EQ(state.thickness, c.expected_km) << c.name;
+  }
+}
+
+TEST(Conversions, ConstantsAreThirtyTwoBitAndRoundedOnce) {
+  // 3.3333 is the 32-bit value, not 10/3: a shale value of 3 gives
+  // 3 × 3.33329987... + 1, not 11.
+  EXPECT_EQ(decompact(1.0f, 3.0f), static_cast<float>(3.0 * static_cast<double>(3.3333f) + 1.0));
+  EXPECT_NE(decompact(1.0f, 3.0f), 11.0f);
+  // 12 × 2.54 / 100000 in double from the 32-bit 2.54, then × thickness.
+  const double km_per_foot = 12.0 * static_cast<double>(2.54f) / 100000.0;
+  EXPECT_EQ(feet_to_km(3.0f), static_cast<float>(km_per_foot * 3.0));
+}
+
+TEST(HorizonTemperature, GradientTimesDepthPlusSurfaceRoundedOnce) {
+  EXPECT_EQ(horizon_temperature(1.5f, 30.0f, 20.0f), 65.0f);
+  EXPECT_EQ(horizon_temperature(0.6f, 30.0f, 20.0f),
+            static_cast<float>(30.0 * static_cast<double>(0.6f) + 20.0));
+  EXPECT_EQ(horizon_temperature(-1.0f, 30.0f, 20.0f), -10.0f);  // above the surface
+}
+
+TEST(IntervalCheck, TimesRunFromOldToYoungAndTheLastRowIsKept) {
+  HistoryTable history;
+  EXPECT_FALSE(older_than_previous(history, 500.0f));  // first interval: any time
+  history.time[0] = 100.0f;
+  history.npoints = 1;
+  EXPECT_FALSE(older_than_previous(history, 100.0f));  // equal times are allowed
+  EXPECT_FALSE(older_than_previous(history, 99.99f));
+  EXPECT_TRUE(older_than_previous(history, 100.01f));
+  EXPECT_EQ(previous_time(history), 100.0f);
+
+  history.npoints = HistoryTable::capacity - 2;
+  EXPECT_FALSE(table_full(history));
+  history.npoints = HistoryTable::capacity - 1;
+  EXPECT_TRUE(table_full(history));
+}
+
+}  // namespace
+}  // namespace burial

@@ -1,0 +1,96 @@
+// Data entry on its own: the rows it leaves in the history table, with the
+// thermal regime in force when each interval came in.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "file_entry.h"
+#include "fmtio/fmtio.h"
+#include "formats.h"
+#include "run_state.h"
+#include "scratch_dir.h"
+#include "terminal_entry.h"
+#include "units.h"
+
+namespace burial {
+namespace {
+
+using Rows = std::vector<std::pair<float, float>>;  // (time, temperature)
+
+struct EntryRun {
+  Rows rows;
+  float depth;
+  std::string screen;
+};
+
+EntryRun enter(bool from_file, const char* metric, const char* shale_known,
+               const std::string& typed, const std::string& file = "") {
+  ScratchDir dir;
+  if (from_file) {
+    std::ofstream(dir.path() / "HIST.DAT", std::ios::binary) << file;
+  }
+  std::istringstream keyboard(typed);
+  std::ostringstream screen;
+  fmtio::Io io(keyboard, screen, {}, dir.path());
+  const Formats formats;
+  RunState run;
+  run.setup.metric = metric;
+  run.setup.shale_known = shale_known;
+  fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
+  if (from_file) {
+    enter_from_file(io, formats, run);
+  } else {
+    enter_from_terminal(io, formats, run);
+  }
+  fmtio::close_unit(io, input_unit);
+  fmtio::close_unit(io, burial_unit);
+  EntryRun result{{}, run.burial.depth, screen.str()};
+  for (int i = 0; i < run.history.npoints; ++i) {
+    result.rows.emplace_back(run.history.time[i], run.history.temp[i]);
+  }
+  return result;
+}
+
+TEST(Entry, KeyboardRegimeChangesApplyToLaterIntervalsOnly) {
+  // 20 °C and 30 °C/km; a change at the thickness of the 2nd interval to
+  // 10 °C and 50 °C/km; a change at the time of the 3rd to 0 °C, 100 °C/km.
+  const auto run = enter(false, "y", "n",
+                         "20\n30\n100\n1\ny\n"
+                         "90\n***\n10\n50\n"
+                         "80\n1\ny\n"
+                         "x\n0\n100\n"
+                         "70\n-0.5\nn\n");
+  EXPECT_EQ(run.rows, (Rows{{100.0f, 50.0f}, {80.0f, 110.0f}, {70.0f, 150.0f}}));
+  EXPECT_EQ(run.depth, 1.5f);
+}
+
+TEST(Entry, FileRegimeChangesApplyFromTheNextLine) {
+  const auto run = enter(true, "y", "y", "HIST.DAT\n20\n30\n10\n50\n",
+                         "100 1.0 0\n"
+                         "90 *** 0\n"
+                         "80 1.0 0\n");
+  EXPECT_EQ(run.rows, (Rows{{100.0f, 50.0f}, {80.0f, 110.0f}}));
+}
+
+TEST(Entry, FeetAndShaleAreConvertedBeforeTheDepthIsAdded) {
+  const auto run = enter(false, "n", "y", "0\n100\n10\n1000\n0\nn\n");
+  ASSERT_EQ(run.rows.size(), 1u);
+  EXPECT_EQ(run.depth, 0.3048f);
+  EXPECT_EQ(run.rows[0].second, static_cast<float>(100.0 * static_cast<double>(0.3048f)));
+}
+
+TEST(Entry, RefusedTimeIsNotStoredAndLeavesTheTimeOfTheLastInterval) {
+  // After the refused 60, a "***" typed as the time shows the time of the
+  // last stored interval, not the refused one.
+  const auto run = enter(false, "y", "n", "20\n30\n50\n1\ny\n60\n***\n20\n30\n40\n1\nn\n");
+  EXPECT_EQ(run.rows, (Rows{{50.0f, 50.0f}, {40.0f, 80.0f}}));
+  EXPECT_NE(run.screen.find("Time:   50.00 M.A."), std::string::npos) << run.screen;
+  EXPECT_EQ(run.screen.find("Time:   60.00 M.A."), std::string::npos) << run.screen;
+}
+
+}  // namespace
+}  // namespace burial
