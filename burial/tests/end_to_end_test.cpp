@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +170,29 @@ TEST(EndToEnd, TheTitleReachesMoniDatCutAt72) {
   const RunResult run = run_burial("n\n" + title + "\n1\ny\nn\n20\n30\n100\n1.5\nn\nn\n");
   ASSERT_TRUE(run.has_moni);
   EXPECT_EQ(run.moni_dat.substr(0, 77), " " + std::string(72, 'T') + "\r\n\r\n");
+}
+
+std::string fixture(const std::string& name) {
+  std::ifstream file(std::string(BURIAL_DIALOGUE_DATA) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The sample of the usage notes: a file with shale values, a blank line and
+// a regime marker, exposed today.
+TEST(EndToEnd, TheSampleHistoryGivesItsBurialDat) {
+  const RunResult run = run_burial(
+      "n\nNorth Sea well 7/11-2, base Jurassic\n2\ny\ny\nhistory.dat\n12\n32\n10\n30\ny\n",
+      {{"HISTORY.DAT", fixture("sample_history.dat")}});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.burial_dat, fixture("sample_burial.dat"));
+  EXPECT_EQ(count_of(run.out, "Time:   80.00 M.A."), 1);
+}
+
+TEST(EndToEnd, ABlankFileNameTakesTheCommandLineWord) {
+  const RunResult run =
+      run_burial(setup("2", "y", "n") + "\n20\n30\nn\n", {{"HIST.DAT", "100 1.0\n"}}, {"hist.dat"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.burial_dat, "     100.00     1.0000\r\n");
 }
 
 std::string numbered_lines(int count) {
