@@ -41,8 +41,7 @@ inline constexpr std::string_view regime_time = "(/' Time: ',f7.2,' M.A.')";
 inline constexpr std::string_view table_full_keyboard =
     "(' History table full: the interval at ',f7.2,' M.A. is not stored.')";
 inline constexpr std::string_view table_full_file =
-    "(' History table full: line ',a,' (',f7.2,' M.A.) and the rest of the file are not "
-    "stored.')";
+    "(' History table full: line ',a,' (time ',f7.2,' M.A.) and later lines not stored.')";
 inline constexpr std::string_view order_refused_keyboard =
     "(' Time ',f7.2,' M.A. is older than the previous ',f7.2,' M.A.; enter it again.')";
 inline constexpr std::string_view order_refused_file =

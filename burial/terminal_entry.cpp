@@ -49,6 +49,7 @@ void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
 
     if (table_full(run.history)) {
       fmtio::write_formatted(io, console, formats.table_full_keyboard, {state.age});
+      state.age = previous_time(run.history);  // as if the interval had not been typed
     } else {
       convert_thickness(run.setup, state);
       add_interval(io, formats, state, run.history);

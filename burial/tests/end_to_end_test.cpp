@@ -223,10 +223,10 @@ TEST(EndToEnd, AFullTableKeepsItsLastRowForThePresentDay) {
                                     {{"HIST.DAT", numbered_lines(101)}});
   EXPECT_EQ(file.status, 0);
   EXPECT_EQ(file.burial_dat, expected_full_table());
-  EXPECT_EQ(count_of(file.out,
-                     "History table full: line 100 ( 101.00 M.A.) and the rest of the "
-                     "file are not stored."),
-            1);
+  EXPECT_EQ(
+      count_of(file.out,
+               "History table full: line 100 (time  101.00 M.A.) and later lines not stored."),
+      1);
 }
 
 // The two lines of an error report, as the screen shows them.
