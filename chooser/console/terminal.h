@@ -1,0 +1,18 @@
+// Options of the terminal face, for the demo and for measurements.
+#pragma once
+
+#include <functional>
+
+#include "console/console.h"
+
+namespace console {
+
+struct TerminalOptions {
+  // Repaint the whole screen on every show instead of only the changed
+  // cells (for comparing the bytes sent).
+  bool full_repaint = false;
+};
+
+int run_on_terminal(const std::function<void(Console&)>& program, const TerminalOptions& options);
+
+}  // namespace console
