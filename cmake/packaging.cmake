@@ -1,0 +1,120 @@
+# Installation, the Debian package and the checks of both.
+#
+#   cmake --install build --prefix /usr/local     # bin/, share/man/man1/, share/doc/
+#   cd build && cpack                              # basin-tools_<version>_<arch>.deb
+#
+# Included at the end of the top-level CMakeLists.txt, after both programs.
+
+include(GNUInstallDirs)
+
+set(BASIN_PACKAGE_NAME basin-tools)
+set(BASIN_EXTRAS_DIR ${PROJECT_SOURCE_DIR}/extras)
+set(BASIN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${BASIN_PACKAGE_NAME})
+
+# --- install tree -------------------------------------------------------------
+# Paths (relative to the prefix) that an install must produce; handed to the
+# checks below so that they follow whatever is installed.
+set(BASIN_INSTALLED_FILES)
+
+# A program is installed once it is part of the default build.
+function(basin_program_is_built program result)
+  set(built FALSE)
+  if(TARGET ${program})
+    get_target_property(excluded ${program} EXCLUDE_FROM_ALL)
+    if(NOT excluded)
+      set(built TRUE)
+    endif()
+  endif()
+  set(${result} ${built} PARENT_SCOPE)
+endfunction()
+
+foreach(program IN ITEMS burial chooser)
+  basin_program_is_built(${program} built)
+  if(built)
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/${program})
+  endif()
+endforeach()
+
+install(PROGRAMS ${BASIN_EXTRAS_DIR}/plot/burial-plot DESTINATION ${CMAKE_INSTALL_BINDIR})
+list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/burial-plot)
+
+set(BASIN_MAN_PAGES burial.1 chooser.1 burial-plot.1)
+foreach(page IN LISTS BASIN_MAN_PAGES)
+  install(FILES ${BASIN_EXTRAS_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_MANDIR}/man1/${page})
+endforeach()
+
+set(BASIN_EXAMPLES SAMPLE.TXT sample-answers.txt)
+foreach(example IN LISTS BASIN_EXAMPLES)
+  install(FILES ${BASIN_EXTRAS_DIR}/examples/${example} DESTINATION ${BASIN_DOC_DIR}/examples)
+  list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/examples/${example})
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${BASIN_DOC_DIR})
+list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/README.md)
+
+# --- Debian package -------------------------------------------------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${BASIN_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Basin tools developers")
+set(CPACK_PACKAGE_CONTACT "Basin tools developers <basin-tools@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "burial and maturation history of a horizon, and a gridding-algorithm chooser")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+Two console programs for petroleum geologists.
+ .
+ burial reconstructs the burial history of one stratal horizon from a
+ stratigraphic history typed in or read from a file, integrates its
+ time-temperature index of thermal maturity (TTI) and writes BURIAL.DAT,
+ MATURE.DAT and MONI.DAT; burial-plot draws them with gnuplot.
+ .
+ chooser is a small rule-based expert system on a full terminal screen that
+ asks yes/no questions about a set of mapping data and recommends a gridding
+ algorithm, with its reasoning.")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
+
+# The library dependencies are read off the binaries when dpkg-shlibdeps
+# (dpkg-dev) is there; otherwise they are stated for Debian 12.
+find_program(BASIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(BASIN_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libtinfo6 (>= 6)")
+endif()
+
+include(CPack)
+
+# --- checks ---------------------------------------------------------------------
+set(BASIN_EXTRAS_TESTS ${BASIN_EXTRAS_DIR}/tests)
+
+add_test(NAME extras.man_pages
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/man-pages.sh ${BASIN_EXTRAS_DIR}/man)
+set_tests_properties(extras.man_pages PROPERTIES SKIP_RETURN_CODE 77)
+
+add_test(NAME extras.plot
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
+set_tests_properties(extras.plot PROPERTIES SKIP_RETURN_CODE 77)
+
+add_test(NAME extras.install_tree
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/install-tree.sh ${CMAKE_BINARY_DIR} ${BASIN_INSTALLED_FILES})
+
+add_test(NAME extras.package
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/package.sh ${CMAKE_BINARY_DIR} ${BASIN_PACKAGE_NAME}
+                 ${BASIN_INSTALLED_FILES})
+set_tests_properties(extras.package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+basin_program_is_built(burial burial_built)
+if(burial_built)
+  add_test(NAME extras.sample_run
+           COMMAND bash ${BASIN_EXTRAS_TESTS}/sample-run.sh $<TARGET_FILE:burial>
+                   ${BASIN_EXTRAS_DIR}/plot/burial-plot ${BASIN_EXTRAS_DIR}/examples)
+  set_tests_properties(extras.sample_run PROPERTIES SKIP_RETURN_CODE 77)
+endif()
