@@ -115,7 +115,12 @@ class Io {
 };
 
 // Opens a file unit (9 to 12). The name's trailing blanks are ignored; it is
-// a DOS file name (see the README). Errors end the program with the report.
+// a DOS file name: an optional drive letter and colon (the drive means the
+// Io's directory), a name of 1 to 8 characters and an optional extension of
+// up to 3; CON and USER are the console. New files are created with the
+// upper-case name; an old file is looked up by the name as typed, then by
+// the same name in any case. A blank name is taken from the command-line
+// words, else asked at the keyboard. Errors end the program with the report.
 void open_unit(Io& io, int unit, std::string_view name, OpenMode mode);
 
 // Finishes the file and leaves it on disk. Closing a unit that is not open

@@ -1,6 +1,7 @@
 // List-directed input of 32-bit reals.
 #include <cmath>
 
+#include "fmtio/io_state.h"
 #include "fmtio/list_value.h"
 #include "io_fixture.h"
 
@@ -177,6 +178,22 @@ TEST_F(ListRead, LongLineKeepsTheStartOfTheRecord) {
   EXPECT_EQ(read_list(io, console_unit, {&a, &b}, {.on_end = true}), ReadOutcome::end);
   EXPECT_EQ(a, 12.5f);
   EXPECT_EQ(b, -1.0f);
+}
+
+TEST_F(ListRead, HugeFileLineIsReadInBoundedMemory) {
+  Io& io = make_io();
+  write_file("BIG.DAT", "1 2" + std::string(3'000'000, ' ') + "3\r\n4 5\r\n");
+  open_unit(io, 9, "BIG.DAT", OpenMode::old_file);
+  float a = 0.0f;
+  float b = 0.0f;
+  float c = -1.0f;
+  // The third value lies beyond the record: the statement goes on with the next line.
+  EXPECT_EQ(read_list(io, 9, {&a, &b, &c}), ReadOutcome::ok);
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_EQ(b, 2.0f);
+  EXPECT_EQ(c, 4.0f);
+  EXPECT_EQ(last_line_number(io, 9), 2);
+  EXPECT_LE(io.state().line.capacity(), 4096u);
 }
 
 }  // namespace
