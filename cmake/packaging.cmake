@@ -66,18 +66,18 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack puts the summary on the first line; the text below follows it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Two console programs for petroleum geologists.
- .
- burial reconstructs the burial history of one stratal horizon from a
- stratigraphic history typed in or read from a file, integrates its
- time-temperature index of thermal maturity (TTI) and writes BURIAL.DAT,
- MATURE.DAT and MONI.DAT; burial-plot draws them with gnuplot.
- .
- chooser is a small rule-based expert system on a full terminal screen that
- asks yes/no questions about a set of mapping data and recommends a gridding
- algorithm, with its reasoning.")
+    "Two console programs for petroleum geologists.
+
+burial reconstructs the burial history of one stratal horizon from a
+stratigraphic history typed in or read from a file, integrates its
+time-temperature index of thermal maturity (TTI) and writes BURIAL.DAT,
+MATURE.DAT and MONI.DAT; burial-plot draws them with gnuplot.
+
+chooser is a small rule-based expert system on a full terminal screen that
+asks yes/no questions about a set of mapping data and recommends a gridding
+algorithm, with its reasoning.")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
 
 # The library dependencies are read off the binaries when dpkg-shlibdeps
