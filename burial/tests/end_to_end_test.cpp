@@ -237,7 +237,7 @@ void expect_report(const RunResult& run, const std::string& first, const std::st
     if (lines[i] == first && lines[i + 1] == second) found = true;
   }
   EXPECT_TRUE(found) << run.out;
-  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out.find("Stop - Program terminated."), std::string::npos);
   EXPECT_FALSE(run.has_mature);
   EXPECT_FALSE(run.has_moni);
