@@ -80,8 +80,11 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     const char* type = std::getenv("TERM");
-    std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n",
-                 type != nullptr ? type : "");
+    if (type == nullptr || *type == '\0') {
+      std::fputs("This program needs the terminal type in TERM, which is not set.\n", stderr);
+    } else {
+      std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n", type);
+    }
     return start_failure_status;
   }
 

@@ -3,15 +3,89 @@
 #include <curses.h>
 
 #include <cerrno>
+#include <cwchar>
 
 #include "console/attr_style.h"
+#include "console/cp437_fallback.h"
 #include "console/cp437_unicode.h"
 #include "console/key_map.h"
 #include "console/terminal_signals.h"
 
 namespace console {
+namespace {
+
+bool locale_holds(char32_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state) != static_cast<std::size_t>(-1);
+}
+
+// The terminal's drawing character for a fallback; nullptr for a plain one.
+const cchar_t* line_drawing(Fallback fallback) {
+  switch (fallback) {
+    case Fallback::hline:
+      return WACS_HLINE;
+    case Fallback::vline:
+      return WACS_VLINE;
+    case Fallback::ulcorner:
+      return WACS_ULCORNER;
+    case Fallback::urcorner:
+      return WACS_URCORNER;
+    case Fallback::llcorner:
+      return WACS_LLCORNER;
+    case Fallback::lrcorner:
+      return WACS_LRCORNER;
+    case Fallback::ltee:
+      return WACS_LTEE;
+    case Fallback::rtee:
+      return WACS_RTEE;
+    case Fallback::ttee:
+      return WACS_TTEE;
+    case Fallback::btee:
+      return WACS_BTEE;
+    case Fallback::plus:
+      return WACS_PLUS;
+    case Fallback::block:
+      return WACS_BLOCK;
+    case Fallback::checkerboard:
+      return WACS_CKBOARD;
+    case Fallback::bullet:
+      return WACS_BULLET;
+    case Fallback::degree:
+      return WACS_DEGREE;
+    case Fallback::plus_minus:
+      return WACS_PLMINUS;
+    case Fallback::up_arrow:
+      return WACS_UARROW;
+    case Fallback::down_arrow:
+      return WACS_DARROW;
+    case Fallback::left_arrow:
+      return WACS_LARROW;
+    case Fallback::right_arrow:
+      return WACS_RARROW;
+    case Fallback::less_equal:
+      return WACS_LEQUAL;
+    case Fallback::greater_equal:
+      return WACS_GEQUAL;
+    case Fallback::pi:
+      return WACS_PI;
+    case Fallback::sterling:
+      return WACS_STERLING;
+    case Fallback::diamond:
+      return WACS_DIAMOND;
+    case Fallback::question_mark:
+    case Fallback::blank:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 TerminalDevice::TerminalDevice(const TerminalOptions& options) : options_(options) {
+  for (int code = 0; code < 256; ++code) {
+    representable_[code] = code == 0 || locale_holds(cp437_to_unicode[code]);
+  }
   if (has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS >= colour_pair_count) {
     colour_ = true;
     pair_base_ = COLOR_PAIRS > colour_pair_count ? 1 : 0;
@@ -33,9 +107,22 @@ void TerminalDevice::draw_cell(int row, int col, const Cell& cell) {
   if (style.bold) attrs |= A_BOLD;
   if (style.blink) attrs |= A_BLINK;
   if (style.reverse) attrs |= A_REVERSE;
-  wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode[cell.ch]), L'\0'};
+  const short pair = static_cast<short>(colour_ ? style.pair : 0);
+  wchar_t text[CCHARW_MAX + 1] = {static_cast<wchar_t>(cp437_to_unicode[cell.ch]), L'\0'};
+  if (!representable_[cell.ch]) {
+    const Fallback fallback = cp437_fallback[cell.ch];
+    if (const cchar_t* line = line_drawing(fallback)) {
+      attr_t line_attrs = A_NORMAL;
+      short line_pair = 0;
+      getcchar(line, text, &line_attrs, &line_pair, nullptr);
+      attrs |= line_attrs & A_ALTCHARSET;
+    } else {
+      text[0] = fallback == Fallback::blank ? L' ' : L'?';
+      text[1] = L'\0';
+    }
+  }
   cchar_t wide{};
-  setcchar(&wide, text, attrs, static_cast<short>(colour_ ? style.pair : 0), nullptr);
+  setcchar(&wide, text, attrs, pair, nullptr);
   mvwadd_wch(stdscr, row, col, &wide);
 }
 

@@ -2,6 +2,7 @@
 // only the cells that changed, and delivers keys in PC terms.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "console/console.h"
@@ -26,6 +27,9 @@ class TerminalDevice : public Device {
   std::optional<DeviceKey> act_on_signal();
 
   TerminalOptions options_;
+  // Characters the locale's character set holds are drawn as themselves,
+  // the others through their fallback.
+  std::array<bool, 256> representable_{};
   bool colour_ = false;
   int pair_base_ = 0;
   Screen model_{};  // the screen last shown

@@ -142,6 +142,15 @@ done
 tm send-keys -t "$session" C-d
 wait_for "[end of input]"
 
+# --- a locale without the box characters: the terminal's line drawing -------
+saved_locale_env=$locale_env
+locale_env="LANG=C LC_ALL=C"
+start ascii 80 25
+wait_for "Press keys to see their codes"
+[[ $(row 0) == [^\ ]*" Console demo "*[^\ ] ]] || fail "no frame in the C locale: $(row 0)"
+row 2 | grep -qF "letters ????" || fail "letters outside the locale not shown as ?"
+locale_env=$saved_locale_env
+
 # --- no terminal -------------------------------------------------------------
 session=""
 out=$("$demo" </dev/null 2>&1)

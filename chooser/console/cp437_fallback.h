@@ -1,0 +1,43 @@
+// What to draw for a code-page-437 character that the locale's character
+// set cannot show: the terminal's own line-drawing characters for the
+// frames and blocks, else a question mark.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace console {
+
+enum class Fallback : std::uint8_t {
+  question_mark,
+  blank,
+  hline,
+  vline,
+  ulcorner,
+  urcorner,
+  llcorner,
+  lrcorner,
+  ltee,
+  rtee,
+  ttee,
+  btee,
+  plus,
+  block,
+  checkerboard,
+  bullet,
+  degree,
+  plus_minus,
+  up_arrow,
+  down_arrow,
+  left_arrow,
+  right_arrow,
+  less_equal,
+  greater_equal,
+  pi,
+  sterling,
+  diamond,
+};
+
+extern const std::array<Fallback, 256> cp437_fallback;
+
+}  // namespace console
