@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "exposure.h"
 #include "file_entry.h"
 #include "fmtio/fmtio.h"
 #include "formats.h"
@@ -90,6 +91,32 @@ TEST(Entry, RefusedTimeIsNotStoredAndLeavesTheTimeOfTheLastInterval) {
   EXPECT_EQ(run.rows, (Rows{{50.0f, 50.0f}, {40.0f, 80.0f}}));
   EXPECT_NE(run.screen.find("Time:   50.00 M.A."), std::string::npos) << run.screen;
   EXPECT_EQ(run.screen.find("Time:   60.00 M.A."), std::string::npos) << run.screen;
+}
+
+TEST(Entry, OnlyAYesToTheExposureQuestionAddsThePresentDay) {
+  const struct {
+    const char* typed;
+    int rows;
+  } cases[] = {{"Y\n", 2}, {"y\n", 2}, {"n\n", 1}, {"\n", 1}, {"x\n", 1}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    std::istringstream keyboard(c.typed);
+    std::ostringstream screen;
+    fmtio::Io io(keyboard, screen, {}, dir.path());
+    const Formats formats;
+    RunState run;
+    run.burial.surface_temp = 12.0f;
+    run.history.time[0] = 10.0f;
+    run.history.npoints = 1;
+    fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
+    ask_exposure(io, formats, run);
+    fmtio::close_unit(io, burial_unit);
+    EXPECT_EQ(run.history.npoints, c.rows) << c.typed;
+    EXPECT_EQ(dir.read("BURIAL.DAT"), c.rows == 2 ? "        .00      .0000\r\n" : "") << c.typed;
+    if (c.rows == 2) {
+      EXPECT_EQ(run.history.temp[1], 12.0f);
+    }
+  }
 }
 
 }  // namespace
