@@ -1,6 +1,7 @@
 #include "step_pieces.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "maturation_constants.h"

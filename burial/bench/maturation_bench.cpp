@@ -1,0 +1,83 @@
+// The maturation step alone: cutting steps at the isotherms, and whole
+// maturation runs (both files written) over a swinging 100-row history and
+// over an empty one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fmtio/fmtio.h"
+#include "history_table.h"
+#include "maturation.h"
+#include "step_pieces.h"
+
+namespace {
+
+// 100 rows 3 M.A. apart swinging between 20 and 200 degrees C: 18 isotherms
+// per step.
+burial::HistoryTable swinging_history() {
+  burial::HistoryTable history;
+  for (std::size_t i = 0; i < burial::HistoryTable::capacity; ++i) {
+    history.time[i] = 300.0F - 3.0F * static_cast<float>(i);
+    history.temp[i] = i % 2 == 0 ? 20.0F : 200.0F;
+  }
+  history.npoints = burial::HistoryTable::capacity;
+  return history;
+}
+
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "maturation-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_CutStep(benchmark::State& state) {
+  std::vector<burial::Piece> pieces;
+  for (auto _ : state) {
+    burial::cut_step(3.0F, 20.0F, 0.0F, 200.0F, pieces);
+    benchmark::DoNotOptimize(pieces.data());
+  }
+}
+BENCHMARK(BM_CutStep);
+
+void run_maturation(benchmark::State& state, const burial::HistoryTable& history) {
+  const Scratch scratch;
+  const std::string title(72, ' ');
+  for (auto _ : state) {
+    std::istringstream keyboard;
+    std::ostringstream screen;
+    fmtio::Io io(keyboard, screen, {}, scratch.path());
+    burial::maturation(io, history, title);
+  }
+}
+
+void BM_MaturationSwinging(benchmark::State& state) {
+  run_maturation(state, swinging_history());
+}
+BENCHMARK(BM_MaturationSwinging);
+
+void BM_MaturationEmpty(benchmark::State& state) {
+  run_maturation(state, {});
+}
+BENCHMARK(BM_MaturationEmpty);
+
+}  // namespace
