@@ -81,13 +81,14 @@ algorithm, with its reasoning.")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
 
 # The library dependencies are read off the binaries when dpkg-shlibdeps
-# (dpkg-dev) is there; otherwise they are stated for Debian 12.
+# (dpkg-dev) is there; otherwise, or with -DBASIN_DPKG_SHLIBDEPS=OFF, they are
+# stated for Debian 12.
 find_program(BASIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(BASIN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libtinfo6 (>= 6)")
+      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libstdc++6 (>= 11), libtinfo6 (>= 6)")
 endif()
 
 include(CPack)

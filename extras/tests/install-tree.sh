@@ -3,6 +3,7 @@
 # Usage: install-tree.sh BUILD_DIR EXPECTED_PATH...
 # The expected paths are relative to the prefix (bin/burial, share/man/...).
 set -euo pipefail
+export LC_ALL=C.UTF-8
 build=$1
 shift
 

@@ -4,6 +4,7 @@
 # expects and that the NAME line can be indexed by apropos.
 # Usage: man-pages.sh MAN_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8
 dir=$1
 
 command -v groff >/dev/null || {
