@@ -19,7 +19,7 @@ bool read_value(fmtio::Io& io, float& value) {
 }
 
 // Reads one interval, one value per READ. A time older than the latest
-// stored one is refused at once, leaving the age as it was.
+// stored one is refused at once, and the age goes back to that stored time.
 Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
   BurialState& state = run.burial;
   if (!read_value(io, state.age)) return Typed::regime_change;
@@ -39,7 +39,7 @@ Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
 void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
   BurialState& state = run.burial;
   start_burial(io, formats, state);
-  run.history.npoints = 0;
+  run.history.npoints = 0;  // a keyboard history starts from an empty table
   std::string more = " ";
   for (;;) {
     fmtio::write_formatted(io, console, formats.instructions);
