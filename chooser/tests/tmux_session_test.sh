@@ -42,15 +42,21 @@ wait_for() {
 # The text of one screen row (0-based), as captured.
 row() { screen | sed -n "$(($1 + 1))p"; }
 
+# Waits until one screen row holds the text, at most 10 seconds: a screen
+# may still be drawing when the first of its texts shows.
 expect_row() {
-  local got
-  got=$(row "$1")
-  [[ $got == *"$2"* ]] || fail "row $1 is '$got', expected it to contain '$2'"
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(row "$1") == *"$2"* ]] && return 0
+    sleep 0.05
+  done
+  fail "row $1 is '$(row "$1")', expected it to contain '$2'"
 }
 
+# The shell around chooser keeps the pane alive and shows the exit status.
 tm new-session -d -s "$session" -x 80 -y 25 \
-  "env ${locale_env[*]} TERM=screen $(printf %q "$chooser")" || { echo "cannot start tmux"; exit 1; }
-tm set-option -t "$session" remain-on-exit on >/dev/null
+  "env ${locale_env[*]} TERM=screen $(printf %q "$chooser"); echo \"exit status \$?\"; sleep 60" ||
+  { echo "cannot start tmux"; exit 1; }
 
 wait_for "What Is Quarlo ?"
 expect_row 22 "Press <ENTER> To Continue"
@@ -93,16 +99,8 @@ wait_for "We suggest you use the polynomial trend surface gridding algorithm"
 expect_row 16 " 1). The data will not be used for reserve calcuations."
 
 tm send-keys -t "$session" x
-wait_for "Program interrupted"
+wait_for "exit status 0"
 expect_row 1 "Program interrupted"
-others=$(screen | sed '2d' | grep -v 'Pane is dead' | tr -d ' \n')
+others=$(screen | sed -e '2d' -e '/^exit status 0$/d' | tr -d ' \n')
 [[ -z $others ]] || fail "the screen should be blank but for the message"
-
-for ((i = 0; i < 100; i++)); do
-  [[ $(tm display-message -p -t "$session" '#{pane_dead}') == 1 ]] && break
-  sleep 0.05
-done
-[[ $(tm display-message -p -t "$session" '#{pane_dead}') == 1 ]] || fail "chooser did not end"
-status=$(tm display-message -p -t "$session" '#{pane_dead_status}')
-[[ $status == 0 ]] || fail "exit status $status"
 echo "PASS"
