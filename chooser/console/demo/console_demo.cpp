@@ -9,6 +9,8 @@
 //                                the same, repainting the whole screen on
 //                                every operation
 //   console_demo --error         a console error (window number 0)
+//   console_demo --count-shows   runs the scripted run in memory and prints
+//                                how many times the screen was shown
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
   console::TerminalOptions options;
   bool scripted = false;
   bool error = false;
+  bool count_shows = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--script") {
@@ -97,10 +100,19 @@ int main(int argc, char** argv) {
       options.full_repaint = true;
     } else if (arg == "--error") {
       error = true;
+    } else if (arg == "--count-shows") {
+      count_shows = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--script [--full-repaint] | --error]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--script [--full-repaint] | --error | --count-shows]\n",
+                   argv[0]);
       return 2;
     }
+  }
+  if (count_shows) {
+    console::MemoryDevice device;
+    console::run_in_memory(device, script);
+    std::printf("%d\n", device.show_count());
+    return 0;
   }
   if (error) {
     return console::run_on_terminal(

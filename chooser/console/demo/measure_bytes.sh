@@ -36,6 +36,8 @@ measure() {
 
 changed=$(measure changed --script)
 full=$(measure full --script --full-repaint)
-echo "TERM=$term, scripted run of console_demo --script"
+shows=$("$demo" --count-shows)
+echo "TERM=$term, scripted run of console_demo --script: $shows screen updates"
 echo "changed cells only:        $changed bytes"
 echo "full repaint on every show: $full bytes"
+echo "per update: $((changed / shows)) bytes against $((full / shows)) bytes"

@@ -82,8 +82,14 @@ tm send-keys -t "$session" a Up F1
 tm send-keys -t "$session" -l 'ç'
 tm send-keys -t "$session" Escape
 sleep 0.1
-tm send-keys -t "$session" BSpace Tab Enter
-wait_for "61 00 48 00 3B 87 1B 08 09 0D"
+tm send-keys -t "$session" BSpace Tab
+wait_for "61 00 48 00 3B 87 1B 08 09 "
+# Ctrl-S reaches the console (no flow control; at a key read it is a key
+# like any other); Ctrl-P is taken by the console (the printer echo).
+tm send-keys -t "$session" C-s
+wait_for "08 09 13 "
+tm send-keys -t "$session" C-p Enter
+wait_for "61 00 48 00 3B 87 1B 08 09 13 0D"
 
 wait_for "Type a line:"
 tm send-keys -t "$session" -l 'hellx'
@@ -149,6 +155,8 @@ start ascii 80 25
 wait_for "Press keys to see their codes"
 [[ $(row 0) == [^\ ]*" Console demo "*[^\ ] ]] || fail "no frame in the C locale: $(row 0)"
 row 2 | grep -qF "letters ????" || fail "letters outside the locale not shown as ?"
+tm send-keys -t "$session" C-z
+wait_for "[end of input]"
 locale_env=$saved_locale_env
 
 # --- no terminal -------------------------------------------------------------
