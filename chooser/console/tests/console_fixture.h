@@ -26,9 +26,4 @@ class ConsoleTest : public ::testing::Test {
   std::string blank(int count) const { return std::string(count, ' '); }
 };
 
-// Runs a program that is expected to end the program; returns its status.
-inline int end_status(MemoryDevice& device, const std::function<void(Console&)>& program) {
-  return run_in_memory(device, program);
-}
-
 }  // namespace console
