@@ -1,0 +1,29 @@
+# libFuzzer targets (configure preset "fuzz": clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer on everything). The libraries under test get
+# coverage instrumentation; only the fuzz executables link libFuzzer.
+#   cmake --preset fuzz && cmake --build --preset fuzz --target basin_fuzzers
+# .ci/fuzz runs each of them for a bounded time on its committed seed corpus.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "BASIN_FUZZ needs clang (libFuzzer)")
+endif()
+
+# -O1 as libFuzzer advises: a plain Debug build runs the screen copies of the
+# console too slowly for the time the fuzzers get.
+foreach(library fmtio burial_core chooser_console chooser_core)
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -O1)
+endforeach()
+
+add_custom_target(basin_fuzzers)
+
+function(basin_fuzzer name source library)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${library})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer -O1)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(basin_fuzzers ${name})
+endfunction()
+
+basin_fuzzer(format_fuzz burial/fmtio/fuzz/format_fuzz.cpp fmtio)
+basin_fuzzer(list_read_fuzz burial/fmtio/fuzz/list_read_fuzz.cpp fmtio)
+basin_fuzzer(dialogue_fuzz burial/fuzz/dialogue_fuzz.cpp burial_core)
+basin_fuzzer(keys_fuzz chooser/fuzz/keys_fuzz.cpp chooser_core)
