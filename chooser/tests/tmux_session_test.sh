@@ -76,6 +76,12 @@ expect_row 5 "Answer the questions (y/n) to obtain a gridding algorithm recommen
 expect_row 7 "Questions and Answers"
 expect_row 14 "Explanations"
 expect_row 15 "Some gridding algorithms will chop off the highest and lowest values"
+# Colour: blue on light grey banner, blue Questions and Answers window,
+# green Explanations window.
+attrs() { tm capture-pane -e -p -t "$session" | sed -n "$(($1 + 1))p"; }
+[[ $(attrs 2) == *$'\e[34m\e[47m'* ]] || fail "banner colours: $(attrs 2 | cat -v)"
+[[ $(attrs 8) == *$'\e[44m'* ]] || fail "Questions and Answers colours: $(attrs 8 | cat -v)"
+[[ $(attrs 15) == *$'\e[42m'* ]] || fail "Explanations colours: $(attrs 15 | cat -v)"
 
 tm send-keys -t "$session" y
 wait_for "Is the data subject to large errors ? "
