@@ -2,6 +2,7 @@
 // valid answers can lead to.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // colour and monochrome, and the ways out of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
