@@ -1,5 +1,6 @@
 // The burial program: the dialogue on the terminal, with the words of the
 // command line for blank file names.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,6 +11,9 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) makes the write fail, which the error
+  // report then tells, instead of killing the program mid-record.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   try {
     fmtio::Io io(std::cin, std::cout, std::move(words));

@@ -58,6 +58,14 @@ void error_report(Io& io, ErrorKind kind, int error_number, std::string_view fil
   Io::State& s = io.state();
   const std::string text = error_report_text(kind, error_number, file_name);
   flush_units(s);
+  // The program ends here: finish the files, without the part of a record
+  // that a full device may have cut.
+  for (Unit& unit : s.units) {
+    if (unit.open && unit.file && unit.mode == OpenMode::new_file) {
+      unit.file->close();
+      drop_partial_record(unit.path);
+    }
+  }
   s.screen.put('\n');
   s.screen.write(text.data(), static_cast<std::streamsize>(text.size()));
   s.screen.flush();

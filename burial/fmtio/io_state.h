@@ -35,6 +35,7 @@ struct Unit {
   OpenMode mode = OpenMode::old_file;
   std::string name;  // as shown in the error report
   std::unique_ptr<std::filebuf> file;
+  std::filesystem::path path;  // the file on disk (file units)
   int line_number = 0;
 };
 

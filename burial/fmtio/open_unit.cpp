@@ -8,6 +8,7 @@
 #include "fmtio/file_name.h"
 #include "fmtio/io_state.h"
 #include "fmtio/name_dialogue.h"
+#include "fmtio/record_io.h"
 
 namespace fmtio {
 
@@ -65,6 +66,7 @@ void open_new(Io& io, Unit& u, const DosName& dos) {
     error_report(io, error_code::cannot_create, dos.shown);
   }
   u.file = std::move(file);
+  u.path = path;
 }
 
 }  // namespace
@@ -107,6 +109,7 @@ void close_unit(Io& io, int unit) {
   u.open = false;
   u.console = false;
   if (file && file->close() == nullptr && u.mode == OpenMode::new_file) {
+    drop_partial_record(u.path);
     error_report(io, error_code::write_failed, u.name);
   }
 }

@@ -1,5 +1,9 @@
 #include "fmtio/record_io.h"
 
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+
 #include "fmtio/console.h"
 #include "fmtio/error_codes.h"
 
@@ -91,6 +95,28 @@ const Unit* flush_units(Io::State& s) {
   }
   if (s.screen.good()) s.screen.flush();
   return failed;
+}
+
+void drop_partial_record(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0) return;
+  std::ifstream file(path, std::ios::binary);
+  std::uintmax_t keep = size;
+  char block[4096];
+  while (keep > 0) {
+    const std::uintmax_t from = keep > sizeof block ? keep - sizeof block : 0;
+    const auto length = static_cast<std::streamsize>(keep - from);
+    if (!file.seekg(static_cast<std::streamoff>(from)) || !file.read(block, length)) return;
+    std::streamsize k = length;
+    while (k > 0 && block[k - 1] != '\n') --k;
+    if (k > 0) {
+      keep = from + static_cast<std::uintmax_t>(k);
+      break;
+    }
+    keep = from;
+  }
+  if (keep < size) std::filesystem::resize_file(path, keep, ec);
 }
 
 }  // namespace fmtio

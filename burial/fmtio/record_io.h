@@ -33,4 +33,8 @@ void end_record_read(Io::State& s, const Unit& unit);
 // that failed, or nullptr.
 const Unit* flush_units(Io::State& s);
 
+// Cuts the file after its last complete record: a write that failed on a
+// full device may have left the first part of a record on it.
+void drop_partial_record(const std::filesystem::path& path);
+
 }  // namespace fmtio
