@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 17> kind_texts = {
 // Appends value in base, right-justified in width columns with at least
 // min_digits digits (leading zeros).
 void append_number(std::string& out, int value, int base, int width, int min_digits) {
-  char buf[16];
+  char buf[16] = {};
   const auto res = std::to_chars(buf, buf + sizeof buf, value, base);
   int length = static_cast<int>(res.ptr - buf);
   const int zeros = length < min_digits ? min_digits - length : 0;

@@ -100,8 +100,8 @@ class Io {
   // keyboard/screen: the console. command_words: the words of the command
   // line (without the program name), used for blank file names. directory:
   // where files are created and looked up.
-  Io(std::istream& keyboard, std::ostream& screen, std::vector<std::string> command_words = {},
-     std::filesystem::path directory = ".");
+  Io(std::istream& keyboard, std::ostream& screen,
+     const std::vector<std::string>& command_words = {}, std::filesystem::path directory = ".");
   ~Io();
   Io(const Io&) = delete;
   Io& operator=(const Io&) = delete;

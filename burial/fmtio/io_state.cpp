@@ -26,7 +26,7 @@ std::vector<std::string> split_words(const std::vector<std::string>& words) {
 }  // namespace
 
 Io::State::State(std::istream& keyboard_in, std::ostream& screen_out,
-                 std::vector<std::string> words, std::filesystem::path dir)
+                 const std::vector<std::string>& words, std::filesystem::path dir)
     : keyboard(keyboard_in),
       screen(screen_out),
       command_words(split_words(words)),
@@ -37,10 +37,9 @@ Io::State::State(std::istream& keyboard_in, std::ostream& screen_out,
   console_unit_state.name = "USER";
 }
 
-Io::Io(std::istream& keyboard, std::ostream& screen, std::vector<std::string> command_words,
+Io::Io(std::istream& keyboard, std::ostream& screen, const std::vector<std::string>& command_words,
        std::filesystem::path directory)
-    : state_(std::make_unique<State>(keyboard, screen, std::move(command_words),
-                                     std::move(directory))) {}
+    : state_(std::make_unique<State>(keyboard, screen, command_words, std::move(directory))) {}
 
 Io::~Io() = default;
 

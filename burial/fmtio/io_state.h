@@ -40,7 +40,7 @@ struct Unit {
 };
 
 struct Io::State {
-  State(std::istream& keyboard_in, std::ostream& screen_out, std::vector<std::string> words,
+  State(std::istream& keyboard_in, std::ostream& screen_out, const std::vector<std::string>& words,
         std::filesystem::path dir);
 
   std::istream& keyboard;

@@ -23,7 +23,7 @@ void fill_rect(Screen& screen, const Rect& rect, Cell cell) {
 
 Image save_rect(const Screen& screen, const Rect& rect) {
   Image image;
-  image.reserve(static_cast<std::size_t>(rect.height() * rect.width()));
+  image.reserve(static_cast<std::size_t>(rect.height()) * static_cast<std::size_t>(rect.width()));
   for (int row = rect.top; row <= rect.bottom; ++row) {
     for (int col = rect.left; col <= rect.right; ++col) image.push_back(screen[row][col]);
   }

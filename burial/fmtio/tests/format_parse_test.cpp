@@ -13,6 +13,7 @@ TEST(FormatParse, AcceptsEveryFormatOfTheProgram) {
   const char* formats[] = {
       "(/' Time: Inception of burial')",
       "(' Enter ambient surface temperature (degrees C): ',$)",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one format split over two lines
       "(/' Enter time, thickness, (and % shale) one value per line.'/' {\"***\" as the second "
       "value to change gradient, temperature}')",
       "(/' More? ',$)",
