@@ -1,0 +1,285 @@
+// Bad input of every kind for the whole program: odd input files, files and
+// directories that cannot be used, a full device and a keyboard that ends at
+// any point. Each run must end soundly: the dialogue goes on to the stop, or
+// a clear error report ends it with a non-zero status; it never hangs or
+// dies by a signal, and every record it wrote is complete in its file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scratch_dir.h"
+#include "sweep_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view stop_text = "Stop - Program terminated.";
+constexpr std::string_view report_text = "? Error: ";
+
+std::string repeat(std::string_view text, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += text;
+  return out;
+}
+
+// Set-up answers for entry from IN.DAT (metric, no shale values), surface
+// temperature and gradient, then enough of both for many regime changes:
+// the answer "20" to the exposure question is a no.
+const std::string file_keys = "n\nSweep\n2\ny\nn\nin.dat\n20\n30\n" + repeat("20\n30\n", 3000);
+
+// The outcome is sound: a stop with status 0, or the report with another.
+void expect_sound_end(const SweepRun& run) {
+  EXPECT_FALSE(run.timed_out) << "the program hung";
+  EXPECT_FALSE(run.signalled) << "killed by signal " << run.status - 128;
+  if (run.status == 0) {
+    EXPECT_NE(run.out.find(stop_text), std::string::npos) << "success without the stop message";
+  } else {
+    EXPECT_NE(run.out.find(report_text), std::string::npos)
+        << "status " << run.status << " without the error report; screen ends:\n"
+        << run.out.substr(run.out.size() > 400 ? run.out.size() - 400 : 0);
+  }
+}
+
+// Every record of the file is complete: it ends with a carriage return and
+// a line feed and, when record_length is given, has exactly that length.
+void expect_complete_records(const fs::path& path, std::size_t record_length = 0) {
+  if (!fs::is_regular_file(path)) return;  // none written, or a directory or device
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (text.empty()) return;
+  ASSERT_TRUE(text.ends_with("\r\n")) << path.filename() << " ends inside a record";
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const std::size_t end = text.find("\r\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string record = text.substr(begin, end - begin);
+    EXPECT_EQ(record.find('\n'), std::string::npos) << path.filename() << ": " << record;
+    if (record_length != 0) {
+      EXPECT_EQ(record.size(), record_length) << path.filename() << ": " << record;
+    }
+    begin = end + 2;
+  }
+}
+
+void expect_complete_files(const fs::path& work) {
+  expect_complete_records(work / "BURIAL.DAT", 22);  // (1x,f10.2,1x,f10.4)
+  expect_complete_records(work / "MATURE.DAT", 26);  // (f10.2,1x,e15.4)
+  expect_complete_records(work / "MONI.DAT");
+}
+
+class BadInput : public ::testing::Test {
+ protected:
+  BadInput() { fs::create_directory(work()); }
+
+  fs::path work() const { return scratch_.path() / "work"; }
+
+  void write(const std::string& name, std::string_view content) const {
+    std::ofstream file(work() / name, std::ios::binary);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+  }
+
+  std::string read(const std::string& name) const { return scratch_.read("work/" + name); }
+
+  SweepRun run(const SweepOptions& options) const {
+    SweepRun result = run_burial_in(work(), options);
+    expect_sound_end(result);
+    expect_complete_files(work());
+    return result;
+  }
+  SweepRun run(const std::string& keys) const { return run(SweepOptions{.keyboard = keys}); }
+
+ private:
+  ScratchDir scratch_;
+};
+
+// --- odd input files --------------------------------------------------------
+
+struct FileCase {
+  const char* name;
+  std::string content;
+};
+
+std::string binary_garbage() {
+  std::mt19937 random(7);
+  std::string text(64 * 1024, '\0');
+  for (char& c : text) c = static_cast<char>(random() & 0xFF);
+  return text;
+}
+
+std::string ten_thousand_lines() {
+  std::string text;
+  for (int k = 10000; k > 0; --k) text += std::to_string(k) + " 0.01\n";
+  return text;
+}
+
+class OddInputFile : public BadInput, public ::testing::WithParamInterface<FileCase> {};
+
+// Garbage or not, the entry goes on to the end of the file and the run to
+// its stop.
+TEST_P(OddInputFile, RunsToTheStop) {
+  write("IN.DAT", GetParam().content);
+  const SweepRun result = run(file_keys);
+  EXPECT_EQ(result.status, 0) << result.out.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, OddInputFile,
+    ::testing::Values(FileCase{"binary_garbage", binary_garbage()},
+                      FileCase{"nul_bytes",
+                               std::string("100 1.0\n\0\0\0\n50\0 0.5\n\0 25 0.5\n\0", 30)},
+                      FileCase{"ten_thousand_lines", ten_thousand_lines()},
+                      FileCase{"only_line_ends", "\n\r\n\n\r\r\n"}, FileCase{"empty", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Line ends of either kind, a missing last one, and a line of several
+// megabytes (its first values count, the rest is ignored) give the same
+// history.
+TEST_F(BadInput, LineEndsAndLongLinesGiveTheSameHistory) {
+  const std::string expected = "     100.00     1.0000\r\n      50.00     1.5000\r\n";
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"line feeds", "100 1.0\n50 0.5\n"},
+      {"carriage returns and line feeds", "100 1.0\r\n50 0.5\r\n"},
+      {"no last line end", "100 1.0\n50 0.5"},
+      {"a line of several megabytes", "100 1.0" + repeat(" 7", 3 * 1024 * 1024) + "\n50 0.5\n"},
+  };
+  for (const auto& [what, content] : files) {
+    SCOPED_TRACE(what);
+    write("IN.DAT", content);
+    const SweepRun result = run(file_keys);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read("BURIAL.DAT"), expected);
+  }
+}
+
+// The history table takes 99 entered intervals; the rest of a long file is
+// refused on the screen, not stored past the table.
+TEST_F(BadInput, TenThousandIntervalsFillTheTableAndNoMore) {
+  write("IN.DAT", ten_thousand_lines());
+  const SweepRun result = run(file_keys);
+  EXPECT_EQ(result.status, 0);
+  const std::string burial = read("BURIAL.DAT");
+  EXPECT_EQ(burial.size(), 99u * 24u);
+  EXPECT_NE(result.out.find("History table full"), std::string::npos);
+}
+
+// --- files and directories that cannot be used ------------------------------
+
+TEST_F(BadInput, DirectoryAsInputFileIsReported) {
+  fs::create_directory(work() / "IN.DAT");
+  const SweepRun result = run(file_keys);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Protected file error in file IN.DAT"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(read("BURIAL.DAT"), "");
+}
+
+TEST_F(BadInput, MissingInputFileIsReported) {
+  const SweepRun result = run(file_keys);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: File not found error in file IN.DAT"), std::string::npos);
+}
+
+TEST_F(BadInput, UnreadableInputFileIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  write("IN.DAT", "100 1.0\n");
+  fs::permissions(work() / "IN.DAT", fs::perms::none);
+  const SweepRun result = run(file_keys);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Protected file error in file IN.DAT"), std::string::npos);
+}
+
+// BURIAL.DAT is opened before the first question.
+TEST_F(BadInput, BurialDatThatIsADirectoryIsReported) {
+  fs::create_directory(work() / "BURIAL.DAT");
+  const SweepRun result = run(file_keys);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("What is the title"), std::string::npos);
+}
+
+TEST_F(BadInput, ReadOnlyCurrentDirectoryIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in any directory";
+  fs::permissions(work(), fs::perms::owner_read | fs::perms::owner_exec);
+  const SweepRun result = run(file_keys);
+  fs::permissions(work(), fs::perms::owner_all);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos);
+}
+
+// --- a full device ----------------------------------------------------------
+
+TEST_F(BadInput, FullDeviceIsReported) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", work() / "BURIAL.DAT");
+  write("IN.DAT", "100 1.0\n50 0.5\n");
+  const SweepRun result = run(file_keys);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos)
+      << result.out;
+}
+
+// A file size limit stops the writing part-way through a file: the run ends
+// with the report, and the file keeps only whole records. Each limit cuts a
+// different file (BURIAL.DAT, MATURE.DAT, MONI.DAT) or none.
+TEST_F(BadInput, FileSizeLimitEndsWithWholeRecords) {
+  // 99 intervals deep into the oil window. Whole, BURIAL.DAT takes 2376
+  // bytes, MATURE.DAT 2772 and MONI.DAT 4074.
+  std::string history;
+  for (int k = 99; k > 0; --k) history += std::to_string(k) + " 0.06\n";
+  write("IN.DAT", history);
+  for (const long limit : {0L, 1000L, 2500L, 3500L, 1L << 20}) {
+    SCOPED_TRACE("file size limit " + std::to_string(limit));
+    for (const char* name : {"BURIAL.DAT", "MATURE.DAT", "MONI.DAT"}) fs::remove(work() / name);
+    const SweepRun result = run(SweepOptions{.keyboard = file_keys, .file_size_limit = limit});
+    if (limit < (1L << 20)) {
+      EXPECT_NE(result.status, 0);
+      EXPECT_NE(result.out.find("? Error: Device full error in file "), std::string::npos);
+    } else {
+      EXPECT_EQ(result.status, 0);
+    }
+  }
+}
+
+// --- the keyboard ends at any point -----------------------------------------
+
+// A whole keyboard run with help pages, shale values in feet and a regime
+// change; and a file run with the file name asked again after a blank one.
+const std::vector<std::string> keyboard_runs = {
+    "y\n\n\nKeyboard "
+    "sweep\n1\nn\ny\n20\n30\n100\n1000\n0.4\ny\n90\n***\n25\n35\n80\n500\n0.2\nn\ny\n",
+    "n\nFile sweep\n2\ny\nn\n\nin.dat\n20\n30\n25\n35\ny\n",
+};
+
+TEST_F(BadInput, KeyboardEndingAtAnyPointEndsSoundly) {
+  write("IN.DAT", "100 1.0\n90 ***\n80 0.5\n");
+  for (const std::string& keys : keyboard_runs) {
+    for (std::size_t cut = 0; cut <= keys.size(); ++cut) {
+      SCOPED_TRACE("keyboard cut after " + std::to_string(cut) + " of " +
+                   std::to_string(keys.size()) + " characters");
+      const SweepRun result = run(keys.substr(0, cut));
+      // Every answer but the last is needed: without it the report ends the run.
+      if (cut + 2 <= keys.size()) {
+        EXPECT_NE(result.status, 0);
+      } else if (cut == keys.size()) {
+        EXPECT_EQ(result.status, 0);
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST_F(BadInput, ClosedStandardInputIsReported) {
+  const SweepRun result = run(SweepOptions{.keyboard = std::nullopt});
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find(report_text), std::string::npos);
+}
+
+}  // namespace
