@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     burial::run_program(io);
   } catch (const fmtio::ProgramExit& exit) {
     std::cout.flush();
+    // The dialogue was lost (standard output on a full device, say): that
+    // is no success, even though the files are complete.
+    if (!std::cout && exit.status == 0) {
+      std::cerr << "burial: cannot write the screen output\n";
+      return 1;
+    }
     return exit.status;
   } catch (const std::exception& error) {
     std::cout.flush();

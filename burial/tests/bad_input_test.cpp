@@ -248,6 +248,20 @@ TEST_F(BadInput, FileSizeLimitEndsWithWholeRecords) {
   }
 }
 
+// The dialogue itself lost on a full device is no success, though the files
+// are written whole.
+TEST_F(BadInput, ScreenOnFullDeviceIsNoSuccess) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  write("IN.DAT", "100 1.0\n50 0.5\n");
+  const SweepRun result =
+      run_burial_in(work(), SweepOptions{.keyboard = file_keys, .screen_on_full_device = true});
+  EXPECT_FALSE(result.signalled || result.timed_out);
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("cannot write the screen output"), std::string::npos) << result.out;
+  EXPECT_EQ(read("BURIAL.DAT"), "     100.00     1.0000\r\n      50.00     1.5000\r\n");
+  expect_complete_files(work());
+}
+
 // --- the keyboard ends at any point -----------------------------------------
 
 // A whole keyboard run with help pages, shale values in feet and a regime

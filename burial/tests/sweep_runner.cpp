@@ -15,7 +15,7 @@ namespace {
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void exec_child(const std::filesystem::path& work, const char* keyboard_path,
-                             int out_fd, long file_size_limit) {
+                             int out_fd, const SweepOptions& options) {
   if (::chdir(work.c_str()) != 0) ::_exit(120);
   if (keyboard_path != nullptr) {
     const int in = ::open(keyboard_path, O_RDONLY);
@@ -26,8 +26,14 @@ namespace {
   }
   if (::dup2(out_fd, 1) < 0 || ::dup2(out_fd, 2) < 0) ::_exit(122);
   ::close(out_fd);
-  if (file_size_limit >= 0) {
-    const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+  if (options.screen_on_full_device) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full < 0 || ::dup2(full, 1) < 0) ::_exit(124);
+    ::close(full);
+  }
+  if (options.file_size_limit >= 0) {
+    const auto bytes = static_cast<rlim_t>(options.file_size_limit);
+    const rlimit limit{bytes, bytes};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(123);
   }
   ::execl(BURIAL_EXE, BURIAL_EXE, static_cast<char*>(nullptr));
@@ -49,8 +55,7 @@ SweepRun run_burial_in(const std::filesystem::path& work, const SweepOptions& op
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     ::close(fds[0]);
-    exec_child(work, options.keyboard ? keyboard_path.c_str() : nullptr, fds[1],
-               options.file_size_limit);
+    exec_child(work, options.keyboard ? keyboard_path.c_str() : nullptr, fds[1], options);
   }
   ::close(fds[1]);
 

@@ -11,10 +11,11 @@ struct SweepOptions {
   std::optional<std::string> keyboard;  // nullopt: standard input closed
   long file_size_limit = -1;            // bytes (RLIMIT_FSIZE); -1: none
   int seconds = 60;                     // then the child is killed
+  bool screen_on_full_device = false;   // standard output on /dev/full
 };
 
 struct SweepRun {
-  std::string out;  // standard output and error, as written
+  std::string out;  // standard output (unless on /dev/full) and error, as written
   int status = -1;  // exit status, or 128 + signal number
   bool signalled = false;
   bool timed_out = false;
