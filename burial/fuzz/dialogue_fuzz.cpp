@@ -37,12 +37,20 @@ std::string content_of(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Whatever ended the run, every record of an output file is complete.
-void check_output_file(const fs::path& path) {
+// Whatever ended the run, every record of an output file is complete and,
+// where the file has fixed fields, exactly as long as they are.
+void check_output_file(const fs::path& path, std::size_t record_length) {
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;
+  if (!fs::is_regular_file(path, ec)) return;
   const std::string text = content_of(path);
-  if (!text.empty() && !text.ends_with("\r\n")) std::abort();
+  if (text.empty()) return;
+  if (!text.ends_with("\r\n")) std::abort();
+  if (record_length == 0) return;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = text.find("\r\n", begin);
+    if (end - begin != record_length) std::abort();
+    begin = end + 2;
+  }
 }
 
 }  // namespace
@@ -75,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Success comes only with the stop message, a failure with the error report.
   if (status == 0 && shown.find("Stop - Program terminated.") == std::string::npos) std::abort();
   if (status != 0 && shown.find("? Error: ") == std::string::npos) std::abort();
-  for (const char* name : {"BURIAL.DAT", "MATURE.DAT", "MONI.DAT"}) check_output_file(dir / name);
+  check_output_file(dir / "BURIAL.DAT", 22);  // (1x,f10.2,1x,f10.4)
+  check_output_file(dir / "MATURE.DAT", 26);  // (f10.2,1x,e15.4)
+  check_output_file(dir / "MONI.DAT", 0);
   return 0;
 }
