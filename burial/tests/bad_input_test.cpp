@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -105,6 +106,10 @@ struct FileCase {
   const char* name;
   std::string content;
 };
+
+void PrintTo(const FileCase& c, std::ostream* out) {
+  *out << c.name << " (" << c.content.size() << " bytes)";
+}
 
 std::string binary_garbage() {
   std::mt19937 random(7);
