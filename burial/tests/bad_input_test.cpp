@@ -4,6 +4,7 @@
 // a clear error report ends it with a non-zero status; it never hangs or
 // dies by a signal, and every record it wrote is complete in its file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -176,13 +177,24 @@ TEST_F(BadInput, TenThousandIntervalsFillTheTableAndNoMore) {
 
 // --- files and directories that cannot be used ------------------------------
 
-TEST_F(BadInput, DirectoryAsInputFileIsReported) {
-  fs::create_directory(work() / "IN.DAT");
-  const SweepRun result = run(file_keys);
-  EXPECT_NE(result.status, 0);
-  EXPECT_NE(result.out.find("? Error: Protected file error in file IN.DAT"), std::string::npos)
-      << result.out;
-  EXPECT_EQ(read("BURIAL.DAT"), "");
+// What is no regular file is refused at once: a directory, a pipe (which
+// would block the open) and a device (endless zeros).
+TEST_F(BadInput, InputThatIsNoFileIsReported) {
+  const std::vector<std::pair<const char*, void (*)(const fs::path&)>> makers = {
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }},
+      {"named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& [what, make] : makers) {
+    SCOPED_TRACE(what);
+    fs::remove_all(work() / "IN.DAT");
+    make(work() / "IN.DAT");
+    const SweepRun result = run(SweepOptions{.keyboard = file_keys, .seconds = 20});
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.out.find("? Error: Protected file error in file IN.DAT"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(read("BURIAL.DAT"), "");
+  }
 }
 
 TEST_F(BadInput, MissingInputFileIsReported) {
