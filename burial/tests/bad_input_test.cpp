@@ -212,14 +212,25 @@ TEST_F(BadInput, UnreadableInputFileIsReported) {
   EXPECT_NE(result.out.find("? Error: Protected file error in file IN.DAT"), std::string::npos);
 }
 
-// BURIAL.DAT is opened before the first question.
-TEST_F(BadInput, BurialDatThatIsADirectoryIsReported) {
-  fs::create_directory(work() / "BURIAL.DAT");
-  const SweepRun result = run(file_keys);
-  EXPECT_NE(result.status, 0);
-  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos)
-      << result.out;
-  EXPECT_EQ(result.out.find("What is the title"), std::string::npos);
+// An output file that cannot be created ends the run where it is opened:
+// BURIAL.DAT before the first question, the other two after the entry, with
+// BURIAL.DAT already whole.
+TEST_F(BadInput, OutputFileThatIsADirectoryIsReported) {
+  write("IN.DAT", "100 1.0\n50 0.5\n");
+  for (const std::string name : {"BURIAL.DAT", "MATURE.DAT", "MONI.DAT"}) {
+    SCOPED_TRACE(name);
+    for (const char* old : {"BURIAL.DAT", "MATURE.DAT", "MONI.DAT"}) fs::remove_all(work() / old);
+    fs::create_directory(work() / name);
+    const SweepRun result = run(file_keys);
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.out.find("? Error: Device full error in file " + name), std::string::npos)
+        << result.out;
+    if (name == "BURIAL.DAT") {
+      EXPECT_EQ(result.out.find("What is the title"), std::string::npos);
+    } else {
+      EXPECT_EQ(read("BURIAL.DAT"), "     100.00     1.0000\r\n      50.00     1.5000\r\n");
+    }
+  }
 }
 
 TEST_F(BadInput, ReadOnlyCurrentDirectoryIsReported) {
