@@ -54,11 +54,16 @@ press_until() {
   fail "no '$text' after pressing $key"
 }
 
-# n random printable keys (no Escape, Enter or control keys), in chunks.
+# Printable keys (no Escape, Enter or control keys); the second set lacks
+# C and M, the answers to the monitor question.
+all_keys='A-Za-z0-9 .,:!?()+=_-'
+no_monitor_keys='ABD-LN-Zabd-ln-z0-9 .,:!?()+=_-'
+
+# n random keys of the set $2 (default all_keys), in chunks.
 storm() {
-  local n=$1 chunk
+  local n=$1 set=${2:-$all_keys} chunk
   while ((n > 0)); do
-    chunk=$(LC_ALL=C tr -dc 'A-Za-z0-9 .,:!?()+=_-' </dev/urandom | head -c 400)
+    chunk=$(LC_ALL=C tr -dc "$set" </dev/urandom | head -c 400)
     tm send-keys -t "$session" -l -- "$chunk"
     n=$((n - 400))
   done
@@ -81,11 +86,24 @@ for ((i = 0; i < 50; i++)); do tm send-keys -t "$session" BSpace; done
 storm 1000
 sleep 1
 press_until Enter "Distribution Notice"
-# Keys typed while the next page is drawn go to the type-ahead buffer; an
-# Enter among them may already turn the page, so go on until the monitor
-# question (an Enter there only rings the bell).
+# Type-ahead overflow: with the program stopped, an Enter and a storm wait
+# in the terminal. Once it goes on, the Enter ends the page and the storm
+# meets the drawing of the next one: the type-ahead buffer fills, the bell
+# rings and the keys pending are dropped. The next page must still answer.
+wait_for "DISCLAIMER:" 1 && fail "the third page came before its Enter"
+shell_pid=$(tm display-message -p -t "$session" '#{pane_pid}')
+chooser_pid=$(pgrep -P "$shell_pid" | head -n 1)
+[[ -n $chooser_pid ]] || fail "chooser process not found"
+kill -STOP "$chooser_pid"
 tm send-keys -t "$session" Enter
-storm 2000
+storm 3000
+sleep 0.5
+kill -CONT "$chooser_pid"
+wait_for "DISCLAIMER:" || fail "no third page after the overflow"
+# Keys typed while a page is drawn; they may reach the monitor question,
+# so they are no answers to it, and an Enter there only rings the bell.
+tm send-keys -t "$session" Enter
+storm 2000 "$no_monitor_keys"
 sleep 1
 press_until Enter "Your Selection ="
 
@@ -93,8 +111,7 @@ press_until Enter "Your Selection ="
 # random keys without those letters, cursor and function keys, Ctrl-S (a
 # pause that the next key ends) and Ctrl-P (printer echo on and off).
 for ((round = 0; round < 5; round++)); do
-  chunk=$(LC_ALL=C tr -dc 'ABD-LN-Zabd-ln-z0-9 .,:!?()+=_-' </dev/urandom | head -c 400)
-  tm send-keys -t "$session" -l -- "$chunk"
+  storm 400 "$no_monitor_keys"
   tm send-keys -t "$session" Up Down Left Right F1 F5 F10 PageUp PageDown Home End IC DC
   tm send-keys -t "$session" C-s x C-p C-p
 done
