@@ -276,6 +276,21 @@ TEST_F(BadInput, FileSizeLimitEndsWithWholeRecords) {
   }
 }
 
+// The same when the limit is met while the records are being written, not
+// when the file is closed: a swinging history fills MONI.DAT (21512 bytes
+// whole) with phase lines.
+TEST_F(BadInput, FileSizeLimitWhileWritingEndsWithWholeRecords) {
+  std::string history = "100 3.0\n";
+  for (int k = 99; k > 1; --k) history += std::to_string(k) + (k % 2 == 0 ? " 2.5\n" : " -2.5\n");
+  write("IN.DAT", history);
+  const SweepRun result = run(SweepOptions{.keyboard = file_keys, .file_size_limit = 12000});
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.out.find("? Error: Device full error in file MONI.DAT"), std::string::npos)
+      << result.out.substr(result.out.size() > 300 ? result.out.size() - 300 : 0);
+  EXPECT_GT(read("MONI.DAT").size(), 8000u);
+  EXPECT_EQ(read("BURIAL.DAT").size(), 99u * 24u);
+}
+
 // The dialogue itself lost on a full device is no success, though the files
 // are written whole.
 TEST_F(BadInput, ScreenOnFullDeviceIsNoSuccess) {
