@@ -3,7 +3,9 @@
 //
 // Input: a mode byte, then the keys. Mode bit 0 clear runs the whole chooser;
 // set, it runs a small program of windows, lines and keys on the console
-// itself. Key bytes below 0xF0 are typed keys; the rest are commands:
+// itself. Either way the bytes are also taken, 4 at a time, as characters
+// and curses key codes from the terminal and turned into PC keys. Key bytes
+// below 0xF0 are typed keys; the rest are commands:
 //   F0 k    k typed ahead (pressed while the program writes)
 //   F1 n k  n + 100 copies of k typed ahead (fills the type-ahead buffer)
 //   F2 s    an extended key with scan code s
@@ -14,10 +16,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "console/console.h"
+#include "console/cp437_unicode.h"
+#include "console/key_map.h"
 #include "run_chooser.h"
 
 namespace {
@@ -52,6 +57,21 @@ void push_script(console::MemoryDevice& device, const std::uint8_t* data, std::s
         device.push_keys(std::string(1, static_cast<char>(byte)));
         break;
     }
+  }
+}
+
+// Terminal keys to PC keys: a typed character the code page holds comes back
+// as that code-page character, shown again as the same Unicode character.
+void check_key_mapping(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t k = 0; k + 4 <= size; k += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, data + k, 4);
+    const auto ch = static_cast<char32_t>(word);
+    const std::optional<std::uint8_t> code = console::unicode_to_cp437(ch);
+    if (code && *code >= 0x80 && console::cp437_to_unicode[*code] != ch) std::abort();
+    if (code && ch >= 0x20 && ch < 0x7F && *code != ch) std::abort();
+    (void)console::key_from_char(ch);
+    (void)console::key_from_curses(static_cast<int>(word));
   }
 }
 
@@ -104,6 +124,7 @@ void window_program(console::Console& con) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const bool windows_mode = (data[0] & 1) != 0;
+  check_key_mapping(data + 1, size - 1);
   console::MemoryDevice device;
   push_script(device, data + 1, size - 1);
   int status;
