@@ -333,6 +333,22 @@ TEST_F(BadInput, KeyboardEndingAtAnyPointEndsSoundly) {
   }
 }
 
+// Answers typed with carriage returns and line feeds give the very same run.
+TEST_F(BadInput, KeyboardLineEndsOfEitherKindGiveTheSameRun) {
+  write("IN.DAT", "100 1.0\n90 ***\n80 0.5\n");
+  std::vector<std::vector<std::string>> outputs;
+  for (const std::string& keys : keyboard_runs) {
+    std::string crlf_keys;
+    for (const char c : keys) crlf_keys += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& typed : {keys, crlf_keys}) {
+      const SweepRun result = run(typed);
+      EXPECT_EQ(result.status, 0);
+      outputs.push_back({result.out, read("BURIAL.DAT"), read("MATURE.DAT"), read("MONI.DAT")});
+    }
+    EXPECT_EQ(outputs[outputs.size() - 2], outputs.back());
+  }
+}
+
 TEST_F(BadInput, ClosedStandardInputIsReported) {
   const SweepRun result = run(SweepOptions{.keyboard = std::nullopt});
   EXPECT_NE(result.status, 0);
