@@ -86,5 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_output_file(dir / "BURIAL.DAT", 22);  // (1x,f10.2,1x,f10.4)
   check_output_file(dir / "MATURE.DAT", 26);  // (f10.2,1x,e15.4)
   check_output_file(dir / "MONI.DAT", 0);
+  // Whatever the names typed, the program creates only its three files.
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "BURIAL.DAT" && name != "MATURE.DAT" && name != "MONI.DAT" && name != "IN.TXT") {
+      std::abort();
+    }
+  }
   return 0;
 }
