@@ -37,6 +37,7 @@ struct Unit {
   std::unique_ptr<std::filebuf> file;
   std::filesystem::path path;  // the file on disk (file units)
   int line_number = 0;
+  bool end_mark_seen = false;  // a file's end-of-file mark (Ctrl-Z) was read
 };
 
 struct Io::State {

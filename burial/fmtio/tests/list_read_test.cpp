@@ -154,6 +154,33 @@ TEST_F(ListRead, EndOfFileGoesToTheEndBranch) {
             "\n? Error: Operation error in file IN.TXT\n  Error Code 1297, Status  0003\n");
 }
 
+TEST_F(ListRead, CtrlZMarksTheEndOfAFile) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"mark on a line of its own", "100 1.5\r\n90 -0.5\r\n\x1a"},
+      {"mark after the last line end, then junk", "100 1.5\n90 -0.5\n\x1a\x1a***\n"},
+      {"mark closing the last line", "100 1.5\n90 -0.5\x1a 80 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Io& io = make_io();
+    write_file("DOS.TXT", c.text);
+    open_unit(io, 9, "DOS.TXT", OpenMode::old_file);
+    float age = 0.0f;
+    float thickness = 0.0f;
+    const Branches both{.on_error = true, .on_end = true};
+    EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::ok);
+    EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::ok);
+    EXPECT_EQ(age, 90.0f);
+    EXPECT_EQ(thickness, -0.5f);
+    EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::end);
+    EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::end);
+    close_unit(io, 9);
+  }
+}
+
 TEST_F(ListRead, EmptyFileEndsAtOnce) {
   Io& io = make_io();
   write_file("EMPTY.DAT", "");
