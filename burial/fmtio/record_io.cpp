@@ -57,28 +57,25 @@ bool read_line(Io::State& s, Unit& unit, std::string& line, std::size_t max_leng
   if (in == nullptr) return false;
   using traits = std::streambuf::traits_type;
   // Text files written on DOS may end with a Ctrl-Z mark; nothing after it
-  // belongs to the file.
+  // belongs to the file, so the mark reads as the end of the file.
   constexpr int end_mark = 0x1A;
-  const bool honours_end_mark = !unit.console;
   if (unit.end_mark_seen) return false;
-  int c = in->sbumpc();
-  if (c == traits::eof()) return false;
-  if (honours_end_mark && c == end_mark) {
+  const auto next_char = [&] {
+    const int c = in->sbumpc();
+    if (c != end_mark || unit.console) return c;
     unit.end_mark_seen = true;
-    return false;
-  }
+    return traits::eof();
+  };
+  int c = next_char();
+  if (c == traits::eof()) return false;
   bool cut = false;
   while (c != traits::eof() && c != '\n') {
-    if (honours_end_mark && c == end_mark) {
-      unit.end_mark_seen = true;
-      break;
-    }
     if (line.size() < max_length) {
       line.push_back(traits::to_char_type(c));
     } else {
       cut = true;
     }
-    c = in->sbumpc();
+    c = next_char();
   }
   if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   ++unit.line_number;
