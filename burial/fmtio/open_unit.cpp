@@ -86,7 +86,9 @@ void open_unit(Io& io, int unit, std::string_view name, OpenMode mode) {
   if (dos.error) error_report(io, *dos.error, dos.shown);
   close_unit(io, unit);
 
+  // A reopened unit starts afresh: no line count or end mark of its last file.
   Unit& u = s.units[static_cast<std::size_t>(unit)];
+  u = Unit{};
   if (dos.console) {
     u.console = true;
   } else if (mode == OpenMode::old_file) {
@@ -97,7 +99,6 @@ void open_unit(Io& io, int unit, std::string_view name, OpenMode mode) {
   u.open = true;
   u.mode = mode;
   u.name = dos.console ? "USER" : dos.shown;
-  u.line_number = 0;
 }
 
 void close_unit(Io& io, int unit) {

@@ -181,6 +181,25 @@ TEST_F(ListRead, CtrlZMarksTheEndOfAFile) {
   }
 }
 
+TEST_F(ListRead, AReopenedUnitReadsItsNewFileAfterAnEndMark) {
+  Io& io = make_io();
+  write_file("DOS.TXT", "100 1.5\n\x1a");
+  write_file("NEXT.TXT", "90 -0.5\n");
+  open_unit(io, 9, "DOS.TXT", OpenMode::old_file);
+  float age = 0.0f;
+  float thickness = 0.0f;
+  const Branches both{.on_error = true, .on_end = true};
+  EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::ok);
+  EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::end);
+  open_unit(io, 9, "NEXT.TXT", OpenMode::old_file);
+  EXPECT_EQ(last_line_number(io, 9), 0);
+  EXPECT_EQ(read_list(io, 9, {&age, &thickness}, both), ReadOutcome::ok);
+  EXPECT_EQ(age, 90.0f);
+  EXPECT_EQ(thickness, -0.5f);
+  EXPECT_EQ(last_line_number(io, 9), 1);
+  close_unit(io, 9);
+}
+
 TEST_F(ListRead, EmptyFileEndsAtOnce) {
   Io& io = make_io();
   write_file("EMPTY.DAT", "");
