@@ -1,7 +1,6 @@
 #include "fmtio/list_value.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +24,6 @@ ValueStatus bad_at(std::string_view text, std::size_t k) {
 // too small for a 32-bit real reads as that real's nearest value.
 ValueStatus read_extreme(std::string_view normalized, float& value) {
   const std::string copy(normalized);
-  errno = 0;
   const float v = std::strtof(copy.c_str(), nullptr);
   if (std::isinf(v)) return ValueStatus::out_of_range;
   value = v;
@@ -64,10 +62,8 @@ ValueStatus parse_real(std::string_view text, float& value) {
       return bad_at(text, k);
     }
     exponent_begin = k;
-    if (k == n) return bad_at(text, k);
     while (k < n && is_digit(text[k])) ++k;
-    if (k != n) return bad_at(text, k);
-    if (k == exponent_begin) return bad_at(text, k);
+    if (k != n || k == exponent_begin) return bad_at(text, k);
   }
 
   // from_chars reads no leading '+', no D exponent and no bare exponent sign.
