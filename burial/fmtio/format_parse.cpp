@@ -49,6 +49,13 @@ class Parser {
     return value;
   }
 
+  // A field width; at is the position of its descriptor, for the message.
+  int parse_width(int at) {
+    const int width = parse_number();
+    if (width == 0) fail_at(at, "field width must be at least 1");
+    return width;
+  }
+
   void add(Node node) { out_.nodes.push_back(node); }
 
   void parse_list(int depth) {
@@ -82,16 +89,14 @@ class Parser {
 
   void parse_item(int depth) {
     const int start = position();
-    int count = -1;
-    if (is_digit(peek())) {
-      count = parse_number();
-      if (count == 0) fail_at(start, "repeat count must be at least 1");
-    }
+    const bool counted = is_digit(peek());
+    const int count = counted ? parse_number() : 1;
+    if (count == 0) fail_at(start, "repeat count must be at least 1");
     const char c = peek_upper();
     const int at = position();
     switch (c) {
       case '\'':
-        if (count >= 0) fail_at(start, "repeat count before a text literal");
+        if (counted) fail_at(start, "repeat count before a text literal");
         parse_literal();
         return;
       case '/':
@@ -99,33 +104,28 @@ class Parser {
         fail_at(start, "repeat count before '/' or '$'");
       case 'X':
         ++i_;
-        add({.op = Op::skip, .count = count < 0 ? 1 : count, .position = start});
+        add({.op = Op::skip, .count = count, .position = start});
         return;
       case '(':
         if (depth >= max_nesting) fail("parentheses nested deeper than 8 levels");
         ++i_;
-        parse_group(count < 0 ? 1 : count, depth + 1, start);
+        parse_group(count, depth + 1, start);
         return;
       case 'A': {
         ++i_;
-        int width = 0;
-        if (is_digit(peek())) {
-          width = parse_number();
-          if (width == 0) fail_at(at, "field width must be at least 1");
-        }
-        add({.op = Op::text, .count = count < 0 ? 1 : count, .width = width, .position = start});
+        const int width = is_digit(peek()) ? parse_width(at) : 0;
+        add({.op = Op::text, .count = count, .width = width, .position = start});
         return;
       }
       case 'F':
       case 'E': {
         ++i_;
-        const int width = parse_number();
-        if (width == 0) fail_at(at, "field width must be at least 1");
+        const int width = parse_width(at);
         if (peek() != '.') fail("'.' expected");
         ++i_;
         const int digits = parse_number();
         add({.op = c == 'F' ? Op::fixed : Op::exponent,
-             .count = count < 0 ? 1 : count,
+             .count = count,
              .width = width,
              .digits = digits,
              .position = start});
