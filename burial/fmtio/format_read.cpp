@@ -12,13 +12,15 @@ char char_at(const std::string& line, std::size_t k) {
 }
 
 // A editing: with w at least the item's length skip w minus length
-// characters and take length; with w smaller take w and blank-fill.
-void read_text(const std::string& line, std::size_t pos, int width, std::string& item) {
+// characters and take length; with w smaller take w and blank-fill. Returns
+// w, the columns the field spans.
+std::size_t read_text(const std::string& line, std::size_t pos, int width, std::string& item) {
   const std::size_t length = item.size();
   const std::size_t w = width == 0 ? length : static_cast<std::size_t>(width);
   const std::size_t from = w >= length ? pos + (w - length) : pos;
   const std::size_t take = w >= length ? length : w;
   for (std::size_t k = 0; k < length; ++k) item[k] = k < take ? char_at(line, from + k) : ' ';
+  return w;
 }
 
 }  // namespace
@@ -52,8 +54,7 @@ void read_formatted(Io& io, int unit, const Format& format,
       if (item == items.end()) break;
       if (node->op != Op::text)
         fail_format(p.text, node->position, "numeric descriptor for a text item");
-      read_text(line, pos, node->width, **item++);
-      pos += node->width == 0 ? (*(item - 1))->size() : static_cast<std::size_t>(node->width);
+      pos += read_text(line, pos, node->width, **item++);
     }
   }
   end_record_read(s, u);
