@@ -2,24 +2,15 @@
 
 #include <utility>
 
+#include "fmtio/words.h"
+
 namespace fmtio {
 
 namespace {
 
-std::vector<std::string> split_words(const std::vector<std::string>& words) {
+std::vector<std::string> words_of(const std::vector<std::string>& arguments) {
   std::vector<std::string> out;
-  for (const std::string& word : words) {
-    std::string current;
-    for (const char c : word) {
-      if (c == ' ' || c == ',' || c == '\t') {
-        if (!current.empty()) out.push_back(std::move(current));
-        current.clear();
-      } else {
-        current.push_back(c);
-      }
-    }
-    if (!current.empty()) out.push_back(std::move(current));
-  }
+  for (const std::string& argument : arguments) split_words(argument, out);
   return out;
 }
 
@@ -29,7 +20,7 @@ Io::State::State(std::istream& keyboard_in, std::ostream& screen_out,
                  const std::vector<std::string>& words, std::filesystem::path dir)
     : keyboard(keyboard_in),
       screen(screen_out),
-      command_words(split_words(words)),
+      command_words(words_of(words)),
       directory(std::move(dir)) {
   Unit& console_unit_state = units[console_unit];
   console_unit_state.open = true;

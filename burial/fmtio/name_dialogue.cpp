@@ -3,22 +3,13 @@
 #include "fmtio/console.h"
 #include "fmtio/error_codes.h"
 #include "fmtio/record_io.h"
+#include "fmtio/words.h"
 
 namespace fmtio {
 
 namespace {
 
 constexpr std::string_view missing_message = " File name missing or blank - Please enter name";
-
-std::string first_word(const std::string& line) {
-  std::string word;
-  for (const char c : line) {
-    const bool separator = c == ' ' || c == ',' || c == '\t';
-    if (separator && !word.empty()) break;
-    if (!separator) word.push_back(c);
-  }
-  return word;
-}
 
 }  // namespace
 
@@ -35,8 +26,9 @@ std::string blank_name_dialogue(Io& io, int unit) {
       error_report(io, error_code::end_of_file, console.name);
     }
     console_end_read(s);
-    std::string word = first_word(s.line);
-    if (!word.empty()) return word;
+    std::vector<std::string> words;
+    split_words(s.line, words);
+    if (!words.empty()) return words.front();
   }
 }
 
