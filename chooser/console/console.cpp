@@ -54,6 +54,13 @@ void Console::State::bring_to_top(int place) {
   if (w.own_image) restore_rect(screen, w.outer, *w.own_image);
 }
 
+int Console::State::place_of(int number) {
+  if (!valid_number(number)) fatal_error(error_window_number);
+  const auto place = windows.find_newest(number);
+  if (!place) fatal_error(error_no_such_window);
+  return *place;
+}
+
 void Console::State::end_with_message(int status) {
   ending = true;
   cursor_visible = false;
@@ -109,22 +116,18 @@ void Console::make_window(int number, Attr screen_attr, Attr frame_attr, std::st
 void Console::raise_window(int number) {
   State& s = *state_;
   s.check_keyboard();
-  if (!valid_number(number)) s.fatal_error(error_window_number);
-  const auto place = s.windows.find_newest(number);
-  if (!place) s.fatal_error(error_no_such_window);
-  if (*place == s.current) return;
+  const int place = s.place_of(number);
+  if (place == s.current) return;
   s.save_own_image();
-  s.bring_to_top(*place);
+  s.bring_to_top(place);
   s.flush();
 }
 
 void Console::select_window(int number) {
   State& s = *state_;
   s.check_keyboard();
-  if (!valid_number(number)) s.fatal_error(error_window_number);
-  const auto place = s.windows.find_newest(number);
-  if (!place) s.fatal_error(error_no_such_window);
-  s.current = *place;
+  const int place = s.place_of(number);
+  s.current = place;
   s.flush();  // the cursor may have moved
 }
 

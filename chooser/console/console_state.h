@@ -68,6 +68,9 @@ struct Console::State {
   // The end of the program (console.cpp).
   [[noreturn]] void end_with_message(int status);
   [[noreturn]] void fatal_error(int number);
+  // The place of the newest window of that number; a bad number or one
+  // with no window is a fatal error.
+  int place_of(int number);
   // Window switching shared by raise_window and remove_window.
   void save_own_image();
   void bring_to_top(int place);
