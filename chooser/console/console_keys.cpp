@@ -17,6 +17,17 @@ bool is_char(const DeviceKey& key, std::uint8_t code) {
   return key.kind == DeviceKey::Kind::character && key.code == code;
 }
 
+// End of input, or Ctrl-Z typed as the end of the file.
+bool ends_input(const DeviceKey& key) {
+  return key.kind == DeviceKey::Kind::end_of_input || is_char(key, key_ctrl_z);
+}
+
+// Ctrl-P switches the echo to the printer; there is no printer, so the key
+// does nothing else.
+bool is_printer_echo(const DeviceKey& key) {
+  return is_char(key, key_ctrl_p);
+}
+
 }  // namespace
 
 void Console::State::user_break() {
@@ -38,10 +49,7 @@ void Console::State::take_key(const DeviceKey& key) {
     if (resume && resume->kind == DeviceKey::Kind::user_break) user_break();
     return;
   }
-  if (is_char(key, key_ctrl_p)) {
-    printer_echo = !printer_echo;
-    return;
-  }
+  if (is_printer_echo(key)) return;
   if (type_ahead.size() >= type_ahead_capacity) {
     // A full buffer drops the key and everything still pending.
     device.bell();
@@ -64,7 +72,12 @@ DeviceKey Console::State::next_input_key() {
   }
   cursor_visible = true;
   flush();
-  return device.next_key(true).value_or(DeviceKey{DeviceKey::Kind::end_of_input, 0});
+  for (;;) {
+    const DeviceKey key =
+        device.next_key(true).value_or(DeviceKey{DeviceKey::Kind::end_of_input, 0});
+    if (key.kind == DeviceKey::Kind::user_break) user_break();
+    if (!is_printer_echo(key)) return key;
+  }
 }
 
 std::optional<char> Console::read_key() {
@@ -74,21 +87,12 @@ std::optional<char> Console::read_key() {
   if (s.pending_scan_code) {
     result = static_cast<char>(*std::exchange(s.pending_scan_code, std::nullopt));
   } else {
-    for (;;) {
-      const DeviceKey key = s.next_input_key();
-      if (key.kind == DeviceKey::Kind::user_break) s.user_break();
-      if (key.kind == DeviceKey::Kind::end_of_input || is_char(key, key_ctrl_z)) break;
-      if (is_char(key, key_ctrl_p)) {
-        s.printer_echo = !s.printer_echo;
-        continue;
-      }
-      if (key.kind == DeviceKey::Kind::extended) {
-        s.pending_scan_code = key.code;
-        result = '\0';
-      } else {
-        result = static_cast<char>(key.code);
-      }
-      break;
+    const DeviceKey key = s.next_input_key();
+    if (key.kind == DeviceKey::Kind::extended) {
+      s.pending_scan_code = key.code;
+      result = '\0';
+    } else if (!ends_input(key)) {
+      result = static_cast<char>(key.code);
     }
   }
   s.cursor_visible = false;
@@ -106,8 +110,7 @@ std::optional<std::string> Console::read_line() {
   std::optional<std::string> result;
   for (;;) {
     const DeviceKey key = s.next_input_key();
-    if (key.kind == DeviceKey::Kind::user_break) s.user_break();
-    if (key.kind == DeviceKey::Kind::end_of_input || is_char(key, key_ctrl_z)) {
+    if (ends_input(key)) {
       if (!line.empty()) {
         s.put_char('\n');
         result = std::move(line);
@@ -122,10 +125,6 @@ std::optional<std::string> Console::read_line() {
       break;
     }
     if (ch == key_escape) break;
-    if (ch == key_ctrl_p) {
-      s.printer_echo = !s.printer_echo;
-      continue;
-    }
     Window& w = s.window();
     if (ch == key_backspace) {
       if (line.empty()) continue;

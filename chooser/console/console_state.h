@@ -36,7 +36,6 @@ struct Console::State {
   // Keyboard.
   std::deque<DeviceKey> type_ahead;
   std::optional<std::uint8_t> pending_scan_code;  // second half of an extended key
-  bool printer_echo = false;                      // kept; there is no printer
   bool ending = false;                            // writing the closing text
   bool cursor_visible = false;
 
@@ -61,7 +60,8 @@ struct Console::State {
   void check_keyboard();  // takes the keys pressed meanwhile
   void take_key(const DeviceKey& key);
   void drop_pending_keys();
-  // The next key the program reads: type-ahead first, else a wait.
+  // The next key the program reads: type-ahead first, else a wait. A user
+  // break ends the program; Ctrl-P is never delivered.
   DeviceKey next_input_key();
   [[noreturn]] void user_break();
 
