@@ -138,7 +138,6 @@ void TerminalDevice::place_cursor() {
 
 void TerminalDevice::show(const Screen& screen, int cursor_row, int cursor_col,
                           bool cursor_visible) {
-  model_ = screen;
   cursor_row_ = cursor_row;
   cursor_col_ = cursor_col;
   cursor_visible_ = cursor_visible;
@@ -159,7 +158,7 @@ void TerminalDevice::redraw() {
   werase(stdscr);
   clearok(curscr, TRUE);
   drawn_valid_ = false;
-  show(model_, cursor_row_, cursor_col_, cursor_visible_);
+  show(drawn_, cursor_row_, cursor_col_, cursor_visible_);
 }
 
 std::optional<DeviceKey> TerminalDevice::act_on_signal() {

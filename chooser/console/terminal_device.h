@@ -32,9 +32,8 @@ class TerminalDevice : public Device {
   std::array<bool, 256> representable_{};
   bool colour_ = false;
   int pair_base_ = 0;
-  Screen model_{};  // the screen last shown
-  Screen drawn_{};  // what the terminal holds
-  bool drawn_valid_ = false;
+  Screen drawn_{};            // the screen last shown
+  bool drawn_valid_ = false;  // the terminal holds drawn_
   int cursor_row_ = 0;
   int cursor_col_ = 0;
   bool cursor_visible_ = false;
