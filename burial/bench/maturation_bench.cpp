@@ -2,12 +2,10 @@
 // maturation runs (both files written) over a swinging 100-row history and
 // over an empty one.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstddef>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "history_table.h"
 #include "maturation.h"
 #include "step_pieces.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -30,26 +29,6 @@ burial::HistoryTable swinging_history() {
   return history;
 }
 
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "maturation-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_CutStep(benchmark::State& state) {
   std::vector<burial::Piece> pieces;
   for (auto _ : state) {
@@ -60,7 +39,7 @@ void BM_CutStep(benchmark::State& state) {
 BENCHMARK(BM_CutStep);
 
 void run_maturation(benchmark::State& state, const burial::HistoryTable& history) {
-  const Scratch scratch;
+  const ScratchDir scratch("maturation-bench");
   const std::string title(72, ' ');
   for (auto _ : state) {
     std::istringstream keyboard;

@@ -2,16 +2,15 @@
 // history (99 intervals) typed at the keyboard or read from a file, the
 // exposure question, the maturation and the three output files.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "fmtio/fmtio.h"
 #include "program.h"
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -34,24 +33,10 @@ std::string keyboard_answers() {
   return text + "y\n";
 }
 
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "burial-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
-void run_once(benchmark::State& state, const std::string& typed, const Scratch& dir) {
+void run_once(benchmark::State& state, const std::string& typed, const ScratchDir& dir) {
   std::istringstream keyboard(typed);
   std::ostringstream screen;
-  fmtio::Io io(keyboard, screen, {}, dir.path);
+  fmtio::Io io(keyboard, screen, {}, dir.path());
   try {
     burial::run_program(io);
   } catch (const fmtio::ProgramExit& exit) {
@@ -60,7 +45,7 @@ void run_once(benchmark::State& state, const std::string& typed, const Scratch& 
 }
 
 void BM_RunFromKeyboard(benchmark::State& state) {
-  const Scratch dir;
+  const ScratchDir dir("burial-bench");
   const std::string typed = keyboard_answers();
   for (auto _ : state) run_once(state, typed, dir);
   state.SetItemsProcessed(state.iterations() * intervals);
@@ -68,8 +53,8 @@ void BM_RunFromKeyboard(benchmark::State& state) {
 BENCHMARK(BM_RunFromKeyboard)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFromFile(benchmark::State& state) {
-  const Scratch dir;
-  std::ofstream(dir.path / "HIST.DAT") << history_lines();
+  const ScratchDir dir("burial-bench");
+  std::ofstream(dir.path() / "HIST.DAT") << history_lines();
   const std::string typed = "n\nBenchmark\n2\ny\nn\nhist.dat\n20\n30\ny\n";
   for (auto _ : state) run_once(state, typed, dir);
   state.SetItemsProcessed(state.iterations() * intervals);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,30 +13,24 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
+#include "scratch_dir.h"
 
 namespace burial::testing {
 
 class MaturationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "maturation-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    io_ = std::make_unique<fmtio::Io>(keyboard_, screen_, std::vector<std::string>{}, directory_);
+    io_ = std::make_unique<fmtio::Io>(keyboard_, screen_, std::vector<std::string>{},
+                                      directory_.path());
   }
 
-  void TearDown() override {
-    io_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  void TearDown() override { io_.reset(); }
 
   fmtio::Io& io() { return *io_; }
 
   // The bytes of a file the run left in the scratch directory.
   std::string file(const std::string& name) const {
-    std::ifstream in(directory_ / name, std::ios::binary);
+    std::ifstream in(directory_.path() / name, std::ios::binary);
     EXPECT_TRUE(in) << name << " is missing";
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
@@ -45,7 +38,7 @@ class MaturationFixture : public ::testing::Test {
   std::string screen() const { return screen_.str(); }
 
  private:
-  std::filesystem::path directory_;
+  ScratchDir directory_{"maturation-test"};
   std::istringstream keyboard_;
   std::ostringstream screen_;
   std::unique_ptr<fmtio::Io> io_;

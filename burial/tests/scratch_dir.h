@@ -1,5 +1,6 @@
-// A fresh directory under the system's temporary directory, removed with
-// everything in it when the object goes.
+// A fresh directory under the system's temporary directory, its name
+// starting with the prefix, removed with everything in it when the object
+// goes.
 #pragma once
 
 #include <stdlib.h>
@@ -9,11 +10,13 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "burial-test-XXXXXX").string();
+  explicit ScratchDir(std::string_view prefix = "burial-test") {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
