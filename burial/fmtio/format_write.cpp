@@ -45,14 +45,18 @@ void write_formatted(Io& io, int unit, const Format& format, std::initializer_li
   FormatCursor cursor(p);
   const OutItem* item = items.begin();
   bool keep_open = false;
+  // A '$' keeps only the last record of the statement open.
+  const auto end_record = [&](bool open) {
+    emit_record(io, u, record, open);
+    record.clear();
+    keep_open = false;
+  };
   for (;;) {
     const Node* node = cursor.next();
     if (node == nullptr) {
       if (item == items.end()) break;
       cursor.revert();
-      emit_record(io, u, record, false);
-      record.clear();
-      keep_open = false;
+      end_record(false);
       continue;
     }
     if (node->op == Op::literal) {
@@ -60,9 +64,7 @@ void write_formatted(Io& io, int unit, const Format& format, std::initializer_li
     } else if (node->op == Op::skip) {
       record.append(static_cast<std::size_t>(node->count), ' ');
     } else if (node->op == Op::slash) {
-      emit_record(io, u, record, false);
-      record.clear();
-      keep_open = false;
+      end_record(false);
     } else if (node->op == Op::dollar) {
       keep_open = true;
     } else {
@@ -70,8 +72,7 @@ void write_formatted(Io& io, int unit, const Format& format, std::initializer_li
       edit_item(p, *node, *item++, record);
     }
   }
-  emit_record(io, u, record, keep_open);
-  record.clear();
+  end_record(keep_open);
 }
 
 }  // namespace fmtio
