@@ -7,6 +7,20 @@
 namespace chooser {
 namespace {
 
+struct ScreenWindow {
+  int number;
+  int row;
+  int col;
+  int height;
+  int width;
+  std::string_view title;
+  console::Attr colour_screen;
+  console::Attr colour_frame;
+  console::Attr mono_screen;
+  console::Attr mono_frame;
+};
+
+// The four windows in the order in which they are made.
 constexpr std::array<ScreenWindow, 4> windows{{
     {frame_window, 0, 0, 25, 80, "", 0x03, 0x03, 0x07, 0x07},
     {banner_window, 1, 2, 3, 75, " Quarlo - Version 1.6 ", 0x71, 0x71, 0x70, 0x70},
@@ -28,10 +42,6 @@ void make(console::Console& console, const ScreenWindow& w, bool colour) {
 }
 
 }  // namespace
-
-std::span<const ScreenWindow> consultation_windows() {
-  return windows;
-}
 
 void set_up_screen(console::Console& console, std::string_view monitor_type) {
   const bool colour = monitor_type == "C";

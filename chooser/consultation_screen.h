@@ -2,7 +2,6 @@
 // banner, the Questions and Answers window and the Explanations window.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "console/console.h"
@@ -16,22 +15,6 @@ inline constexpr std::string_view restart_prompt =
 // Where the instruction line and the restart prompt stand in the frame.
 inline constexpr int prompt_row = 4;
 inline constexpr int prompt_col = 3;
-
-struct ScreenWindow {
-  int number;
-  int row;
-  int col;
-  int height;
-  int width;
-  std::string_view title;
-  console::Attr colour_screen;
-  console::Attr colour_frame;
-  console::Attr mono_screen;
-  console::Attr mono_frame;
-};
-
-// The four windows in the order in which they are made.
-std::span<const ScreenWindow> consultation_windows();
 
 // Builds the screen for monitor type "C" or "M". Afterwards the Explanations
 // window is the current window.

@@ -20,7 +20,4 @@ struct Question {
 // The question with the given label.
 const Question& question(QuestionId id);
 
-// All questions, in the order of their labels.
-std::span<const Question> all_questions();
-
 }  // namespace chooser

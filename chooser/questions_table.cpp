@@ -54,8 +54,4 @@ const Question& question(QuestionId id) {
   return questions.at(static_cast<std::size_t>(id));
 }
 
-std::span<const Question> all_questions() {
-  return questions;
-}
-
 }  // namespace chooser
