@@ -27,6 +27,10 @@ const Screen& Console::screen() const {
   return state_->screen;
 }
 
+bool Console::printer_echo() const {
+  return state_->printer_echo;
+}
+
 void Console::State::flush() {
   const Window& w = window();
   const Rect area = w.text_area();

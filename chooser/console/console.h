@@ -90,6 +90,9 @@ class Console {
   [[noreturn]] void end_program();
 
   const Screen& screen() const;
+  // Switched by Ctrl-P. There is no printer on this system, so the switch
+  // is kept and has no further effect.
+  bool printer_echo() const;
 
   struct State;
 

@@ -22,10 +22,12 @@ bool ends_input(const DeviceKey& key) {
   return key.kind == DeviceKey::Kind::end_of_input || is_char(key, key_ctrl_z);
 }
 
-// Ctrl-P switches the echo to the printer; there is no printer, so the key
-// does nothing else.
-bool is_printer_echo(const DeviceKey& key) {
-  return is_char(key, key_ctrl_p);
+// Ctrl-P switches the echo to the printer. There is no printer on this
+// system: the switch is kept and has no further effect.
+bool switch_printer_echo(Console::State& s, const DeviceKey& key) {
+  if (!is_char(key, key_ctrl_p)) return false;
+  s.printer_echo = !s.printer_echo;
+  return true;
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void Console::State::take_key(const DeviceKey& key) {
     if (resume && resume->kind == DeviceKey::Kind::user_break) user_break();
     return;
   }
-  if (is_printer_echo(key)) return;
+  if (switch_printer_echo(*this, key)) return;
   if (type_ahead.size() >= type_ahead_capacity) {
     // A full buffer drops the key and everything still pending.
     device.bell();
@@ -76,7 +78,7 @@ DeviceKey Console::State::next_input_key() {
     const DeviceKey key =
         device.next_key(true).value_or(DeviceKey{DeviceKey::Kind::end_of_input, 0});
     if (key.kind == DeviceKey::Kind::user_break) user_break();
-    if (!is_printer_echo(key)) return key;
+    if (!switch_printer_echo(*this, key)) return key;
   }
 }
 

@@ -38,6 +38,7 @@ struct Console::State {
   std::optional<std::uint8_t> pending_scan_code;  // second half of an extended key
   bool ending = false;                            // writing the closing text
   bool cursor_visible = false;
+  bool printer_echo = false;  // switched by Ctrl-P; there is no printer to echo to
 
   // What the device shows.
   bool shown_once = false;

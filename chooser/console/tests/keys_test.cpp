@@ -65,8 +65,11 @@ TEST_F(ConsoleTest, EndOfInput) {
 TEST_F(ConsoleTest, CtrlPTogglesWithoutBeingReturned) {
   device.push_keys("\x10x\x10");
   device.push_keys("y");
+  EXPECT_FALSE(con.printer_echo());
   EXPECT_EQ(con.read_key(), 'x');
+  EXPECT_TRUE(con.printer_echo());
   EXPECT_EQ(con.read_key(), 'y');
+  EXPECT_FALSE(con.printer_echo());
 }
 
 TEST_F(ConsoleTest, TypeAheadDuringOutputComesFirstInOrder) {
