@@ -6,28 +6,10 @@
 set -u
 
 chooser=${1:?usage: $0 path/to/chooser}
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
-
 socket="chooser-test-$$"
 session=chooser
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1 || true; }
-trap cleanup EXIT
-
-if locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
-  locale_env=(LANG=C.UTF-8 LC_ALL=C.UTF-8)
-else
-  locale_env=()
-fi
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tm capture-pane -p -t "$session" 2>/dev/null
-  exit 1
-}
-
-screen() { tm capture-pane -p -t "$session"; }
+# shellcheck source=tmux_harness.sh
+. "$(dirname "$0")/tmux_harness.sh"
 
 # Waits until the screen holds the text (fixed string), at most 10 seconds.
 wait_for() {
@@ -55,7 +37,7 @@ expect_row() {
 
 # The shell around chooser keeps the pane alive and shows the exit status.
 tm new-session -d -s "$session" -x 80 -y 25 \
-  "env ${locale_env[*]} TERM=screen $(printf %q "$chooser"); echo \"exit status \$?\"; sleep 60" ||
+  "env $locale_env TERM=screen $(printf %q "$chooser"); echo \"exit status \$?\"; sleep 60" ||
   { echo "cannot start tmux"; exit 1; }
 
 wait_for "What Is Quarlo ?"

@@ -10,28 +10,10 @@
 set -u
 
 chooser=${1:?usage: $0 path/to/chooser}
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
-
 socket="chooser-storm-$$"
 session=storm
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1 || true; }
-trap cleanup EXIT
-
-if locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
-  locale_env="LANG=C.UTF-8 LC_ALL=C.UTF-8"
-else
-  locale_env=""
-fi
-
-screen() { tm capture-pane -p -t "$session"; }
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  screen 2>/dev/null
-  exit 1
-}
+# shellcheck source=tmux_harness.sh
+. "$(dirname "$0")/tmux_harness.sh"
 
 # Waits until the screen holds the text (fixed string), at most $2 seconds.
 wait_for() {
