@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# The sourcing script sets socket and session and uses locale_env.
+# shellcheck disable=SC2154,SC2034
 # Set-up shared by the chooser's tmux tests, sourced after `socket` and
 # `session` are set: a private tmux server removed at exit, a UTF-8 locale
 # when the system has one, the screen as captured, and the failure report.

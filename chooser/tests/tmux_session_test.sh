@@ -8,7 +8,7 @@ set -u
 chooser=${1:?usage: $0 path/to/chooser}
 socket="chooser-test-$$"
 session=chooser
-# shellcheck source=tmux_harness.sh
+# shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
 # Waits until the screen holds the text (fixed string), at most 10 seconds.

@@ -12,7 +12,7 @@ set -u
 chooser=${1:?usage: $0 path/to/chooser}
 socket="chooser-storm-$$"
 session=storm
-# shellcheck source=tmux_harness.sh
+# shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
 # Waits until the screen holds the text (fixed string), at most $2 seconds.

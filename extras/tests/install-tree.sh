@@ -7,15 +7,10 @@ export LC_ALL=C.UTF-8
 build=$1
 shift
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$(dirname "$0")/checks.sh"
 prefix=$work/prefix
 log=$work/install.log
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 cmake --install "$build" --prefix "$prefix" >"$log" 2>&1 || {
   cat "$log" >&2
@@ -47,8 +42,4 @@ if command -v man >/dev/null; then
   done
 fi
 
-if ((failures)); then
-  echo "$failures problem(s) in the install tree" >&2
-  exit 1
-fi
-echo "install tree: $# files in place"
+finish "problem(s) in the install tree" "install tree: $# files in place"

@@ -7,18 +7,9 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 dir=$1
 
-command -v groff >/dev/null || {
-  echo "SKIP: groff is not installed (Debian: groff-base)"
-  exit 77
-}
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$(dirname "$0")/checks.sh"
+require groff "groff is not installed (Debian: groff-base)"
 
 shopt -s nullglob
 pages=("$dir"/*.1)
@@ -48,8 +39,4 @@ for page in "${pages[@]}"; do
   done
 done
 
-if ((failures)); then
-  echo "$failures manual page problem(s)" >&2
-  exit 1
-fi
-echo "man pages: ${#pages[@]} formatted without warnings"
+finish "manual page problem(s)" "man pages: ${#pages[@]} formatted without warnings"

@@ -8,20 +8,12 @@ build=$1
 name=$2
 shift 2
 
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$(dirname "$0")/checks.sh"
 for tool in cpack dpkg-deb; do
-  command -v "$tool" >/dev/null || {
-    echo "SKIP: $tool is not installed"
-    exit 77
-  }
+  require "$tool" "$tool is not installed"
 done
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+out=$work
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || {
   cat "$out/cpack.log" >&2
@@ -64,9 +56,5 @@ while read -r mode _ _ _ _ path; do
   case $path in ./usr/bin/?*) [[ $mode == -rwxr-xr-x ]] || fail "$path has mode $mode" ;; esac
 done <<<"$listing"
 
-if ((failures)); then
-  echo "$listing" >&2
-  echo "$failures problem(s) in the package" >&2
-  exit 1
-fi
-echo "package: $# expected files present"
+((failures)) && echo "$listing" >&2
+finish "problem(s) in the package" "package: $# expected files present"

@@ -6,18 +6,10 @@
 set -euo pipefail
 plot=$(realpath "$1")
 
-command -v gnuplot >/dev/null || {
-  echo "SKIP: gnuplot is not installed (Debian: gnuplot-nox); the plot cannot be checked"
-  exit 77
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$(dirname "$0")/checks.sh"
+require gnuplot "gnuplot is not installed (Debian: gnuplot-nox); the plot cannot be checked"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # Runs the plot script in a directory without a display; records its output.
 run_plot() { # dir args...
   local dir=$1
@@ -116,8 +108,4 @@ expect_refusal "no display" "$run" 'no display' --screen
 expect_refusal "missing output directory" "$run" 'does not exist' --svg -o "$work/nowhere"
 expect_refusal "unknown option" "$run" 'unknown argument' --bogus
 
-if ((failures)); then
-  echo "$failures plot check(s) failed" >&2
-  exit 1
-fi
-echo "plot: SVG and PNG drawn and checked"
+finish "plot check(s) failed" "plot: SVG and PNG drawn and checked"

@@ -7,13 +7,8 @@ burial=$(realpath "$1")
 plot=$(realpath "$2")
 examples=$(realpath "$3")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+. "$(dirname "$0")/checks.sh"
 
 cp "$examples/SAMPLE.TXT" "$work/"
 status=0
@@ -49,8 +44,4 @@ else
   echo "note: gnuplot is not installed; the sample run was not drawn"
 fi
 
-if ((failures)); then
-  echo "$failures problem(s) in the sample run" >&2
-  exit 1
-fi
-echo "sample run: $records burial points, drawn"
+finish "problem(s) in the sample run" "sample run: $records burial points, drawn"
