@@ -1,4 +1,4 @@
-// Records of the units: finding a unit, writing one record, reading one line.
+// Records of the units: finding a unit, writing one record.
 #pragma once
 
 #include <cstddef>
@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fmtio/io_state.h"
+#include "fmtio/line_read.h"
 
 namespace fmtio {
 
@@ -17,17 +18,6 @@ Unit& unit_for_read(Io& io, int unit);
 // Writes one record: through carriage control on the console, with carriage
 // return and line feed on a file (keep_open: no line end, after `$`).
 void emit_record(Io& io, Unit& unit, std::string_view record, bool keep_open);
-
-// Reads the next line of the unit into line, without its line end and cut
-// to max_length characters (the rest of the line is skipped). Returns false
-// at end of input.
-bool read_line(Io::State& s, Unit& unit, std::string& line, std::size_t max_length);
-
-// Starts and ends an input statement on the unit (console prompts and line
-// state; line counting).
-bool begin_record_read(Io::State& s, Unit& unit, std::string& line);
-bool next_record(Io::State& s, Unit& unit, std::string& line);
-void end_record_read(Io::State& s, const Unit& unit);
 
 // Writes out what is buffered for every file unit; returns the first unit
 // that failed, or nullptr.
