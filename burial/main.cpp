@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "fmtio/fmtio.h"
 #include "program.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   // report then tells, instead of killing the program mid-record.
   std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const auto status = burial::answer_information_request(words, std::cout)) return *status;
   try {
     fmtio::Io io(std::cin, std::cout, std::move(words));
     burial::run_program(io);

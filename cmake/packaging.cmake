@@ -119,3 +119,7 @@ if(burial_built)
                    ${BASIN_EXTRAS_DIR}/plot/burial-plot ${BASIN_EXTRAS_DIR}/examples)
   set_tests_properties(extras.sample_run PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+add_test(NAME extras.command_line
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/command-line.sh $<TARGET_FILE:burial>
+                 $<TARGET_FILE:chooser> ${PROJECT_VERSION})

@@ -1,0 +1,38 @@
+#include "command_line.h"
+
+#include <string_view>
+
+namespace burial {
+namespace {
+
+constexpr std::string_view usage_text =
+    "Usage: burial [NAME...]\n"
+    "Reconstructs the burial history of one stratal horizon and its thermal\n"
+    "maturity (TTI) in a dialogue on the terminal. The stratigraphic history is\n"
+    "typed in or read from a file; BURIAL.DAT, MATURE.DAT and MONI.DAT are\n"
+    "written in the current directory and replace any earlier ones.\n"
+    "\n"
+    "Each NAME answers, in turn, a question for a file name that is left blank.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "See burial(1); burial-plot draws the three files.\n";
+
+}  // namespace
+
+std::optional<int> answer_information_request(const std::vector<std::string>& words,
+                                              std::ostream& out) {
+  if (words.size() != 1) return std::nullopt;
+  if (words[0] == "--help") {
+    out << usage_text;
+  } else if (words[0] == "--version") {
+    out << "burial (basin-tools) " << BASIN_VERSION << '\n';
+  } else {
+    return std::nullopt;
+  }
+  out.flush();
+  return out ? 0 : 1;
+}
+
+}  // namespace burial
