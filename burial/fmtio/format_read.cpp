@@ -31,7 +31,7 @@ void read_formatted(Io& io, int unit, const Format& format,
   Io::State& s = io.state();
   const Format::Parsed& p = format.parsed();
   std::string& line = s.line;
-  if (!begin_record_read(s, u, line)) error_report(io, error_code::end_of_file, u.name);
+  if (!begin_record_read(io, u, line)) error_report(io, error_code::end_of_file, u.name);
   std::size_t pos = 0;
   FormatCursor cursor(p);
   std::string* const* item = items.begin();
@@ -42,7 +42,7 @@ void read_formatted(Io& io, int unit, const Format& format,
       cursor.revert();
     }
     if (node == nullptr || node->op == Op::slash) {
-      if (!next_record(s, u, line)) error_report(io, error_code::end_of_file, u.name);
+      if (!next_record(io, u, line)) error_report(io, error_code::end_of_file, u.name);
       pos = 0;
       continue;
     }

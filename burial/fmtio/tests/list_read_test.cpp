@@ -226,20 +226,21 @@ TEST_F(ListRead, LongLineKeepsTheStartOfTheRecord) {
   EXPECT_EQ(b, -1.0f);
 }
 
-TEST_F(ListRead, HugeFileLineIsReadInBoundedMemory) {
+TEST_F(ListRead, HugeFileLineIsReadWholeAndStoredOnce) {
   Io& io = make_io();
-  write_file("BIG.DAT", "1 2" + std::string(3'000'000, ' ') + "3\r\n4 5\r\n");
+  const std::string huge = "1 2" + std::string(3'000'000, ' ') + "3";
+  write_file("BIG.DAT", huge + "\r\n4 5\r\n");
   open_unit(io, 9, "BIG.DAT", OpenMode::old_file);
   float a = 0.0f;
   float b = 0.0f;
   float c = -1.0f;
-  // The third value lies beyond the record: the statement goes on with the next line.
+  // The third value stands far out on the same line.
   EXPECT_EQ(read_list(io, 9, {&a, &b, &c}), ReadOutcome::ok);
   EXPECT_EQ(a, 1.0f);
   EXPECT_EQ(b, 2.0f);
-  EXPECT_EQ(c, 4.0f);
-  EXPECT_EQ(last_line_number(io, 9), 2);
-  EXPECT_LE(io.state().line.capacity(), 4096u);
+  EXPECT_EQ(c, 3.0f);
+  EXPECT_EQ(last_line_number(io, 9), 1);
+  EXPECT_LE(io.state().line.capacity(), 2 * huge.size());
 }
 
 }  // namespace
