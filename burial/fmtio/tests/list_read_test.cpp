@@ -1,5 +1,6 @@
 // List-directed input of 32-bit reals.
 #include <cmath>
+#include <string>
 
 #include "fmtio/io_state.h"
 #include "fmtio/list_value.h"
@@ -48,6 +49,24 @@ TEST(ListValue, NonNumbersAndRange) {
     float v = -1.0f;
     EXPECT_EQ(parse_real(c.text, v), c.status) << c.text;
     EXPECT_EQ(v, -1.0f) << c.text;
+  }
+}
+
+// Digits beyond any record length still belong to the value: it is read
+// whole, never cut to its first characters.
+TEST(ListValue, LongDigitRunsReadWhole) {
+  const std::string zeros(2000, '0');
+  const struct {
+    std::string text;
+    float value;
+  } cases[] = {
+      {zeros + "1.5", 1.5f},      {"+" + zeros + "1.5", 1.5f},      {"-" + zeros + "2.5d1", -25.0f},
+      {zeros + "1.5-3", 1.5e-3f}, {"1.5e-" + zeros + "3", 1.5e-3f},
+  };
+  for (const auto& c : cases) {
+    float v = -1.0f;
+    EXPECT_EQ(parse_real(c.text, v), ValueStatus::ok) << c.text.substr(0, 8);
+    EXPECT_EQ(v, c.value) << c.text.substr(0, 8);
   }
 }
 
