@@ -4,6 +4,7 @@
 // writes are compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST(HistoryFile, LineEndsMarksAndLongLinesGiveThePlainHistory) {
 // A line longer than the reader takes ends the run with the report; no value
 // of it is read, the intervals before it are kept.
 TEST(HistoryFile, LineBeyondTheLimitEndsWithTheReport) {
-  const std::string huge = "50 0.5" + std::string(16 * 1024 * 1024, ' ');
+  const std::string huge = "50 0.5" + std::string(std::size_t{16} * 1024 * 1024, ' ');
   const RunResult run = run_burial(file_keys, {{"IN.DAT", "100 1.0\n" + huge + "\n25 -0.25\n"}});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("? Error: Line too long error in file IN.DAT\n"), std::string::npos)
