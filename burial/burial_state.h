@@ -4,13 +4,14 @@
 namespace burial {
 
 struct BurialState {
-  float depth = 0.0f;         // km, sum of the converted thicknesses; never reset
-  float horizon_temp = 0.0f;  // degrees C after the latest interval
-  float surface_temp = 0.0f;  // degrees C, may change during entry
-  float gradient = 0.0f;      // degrees C per km, may change during entry
-  float age = 0.0f;           // M.A., time of the interval being entered
-  float thickness = 0.0f;     // as read, then km after conversion
-  float shale = 0.0f;         // shale value as read
+  float depth = 0.0f;           // km, sum of the converted thicknesses; never reset
+  float horizon_temp = 0.0f;    // degrees C after the latest interval
+  float surface_temp = 0.0f;    // degrees C, may change during entry
+  float gradient = 0.0f;        // degrees C per km, may change during entry
+  float age = 0.0f;             // M.A., time of the interval being entered
+  float thickness_read = 0.0f;  // as read, before conversion; a null value keeps it
+  float thickness = 0.0f;       // km, after decompaction and conversion
+  float shale = 0.0f;           // shale value as read
 };
 
 }  // namespace burial

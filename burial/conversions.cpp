@@ -13,6 +13,7 @@ float feet_to_km(float thickness_ft) {
 }
 
 void convert_thickness(const SetupAnswers& setup, BurialState& state) {
+  state.thickness = state.thickness_read;
   if (is_yes(setup.shale_known)) state.thickness = decompact(state.thickness, state.shale);
   if (is_no(setup.metric)) state.thickness = feet_to_km(state.thickness);
 }

@@ -17,8 +17,9 @@ float decompact(float thickness, float shale);
 // 12 × 2.54 / 100000 × thickness, in that order.
 float feet_to_km(float thickness_ft);
 
-// Applies the decompaction (shale known) and then the unit conversion (feet)
-// to state.thickness, as the set-up answers ask.
+// state.thickness from the thickness as read: the decompaction (shale
+// known) and then the unit conversion (feet), as the set-up answers ask. The
+// value as read is left as it is, for a null value of the next interval.
 void convert_thickness(const SetupAnswers& setup, BurialState& state);
 
 }  // namespace burial

@@ -15,9 +15,10 @@ namespace {
 fmtio::ReadOutcome read_interval(fmtio::Io& io, const SetupAnswers& setup, BurialState& state) {
   const fmtio::Branches branches{.on_error = true, .on_end = true};
   if (is_yes(setup.shale_known)) {
-    return fmtio::read_list(io, input_unit, {&state.age, &state.thickness, &state.shale}, branches);
+    return fmtio::read_list(io, input_unit, {&state.age, &state.thickness_read, &state.shale},
+                            branches);
   }
-  return fmtio::read_list(io, input_unit, {&state.age, &state.thickness}, branches);
+  return fmtio::read_list(io, input_unit, {&state.age, &state.thickness_read}, branches);
 }
 
 void open_input_file(fmtio::Io& io, const Formats& formats) {

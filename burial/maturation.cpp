@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fmtio/utf8_cut.h"
 #include "maturation_constants.h"
 #include "phase_monitor.h"
 #include "step_pieces.h"
@@ -22,8 +23,10 @@ void call_monitor(PhaseLog& log, MaturationState& state) {
 // Applies the pieces of one step in path order, one monitor call after each.
 void take_pieces(const std::vector<Piece>& pieces, PhaseLog& log, MaturationState& state) {
   for (const Piece& piece : pieces) {
-    const auto tti_increment = static_cast<float>(std::ldexp(
-        static_cast<double>(piece.piece_duration), piece.n * maturation_constants.ratio_log2));
+    const auto tti_increment =
+        piece.weighed ? static_cast<float>(std::ldexp(static_cast<double>(piece.piece_duration),
+                                                      piece.n * maturation_constants.ratio_log2))
+                      : 0.0F;
     state.current_time = static_cast<float>(static_cast<double>(state.current_time) -
                                             static_cast<double>(piece.piece_duration));
     state.tti =
@@ -32,9 +35,10 @@ void take_pieces(const std::vector<Piece>& pieces, PhaseLog& log, MaturationStat
   }
 }
 
-// The title as exactly title_length characters, blank-padded or cut.
+// The title as exactly title_length bytes, blank-padded, or cut where no
+// UTF-8 character is split and then blank-padded.
 std::string fixed_title(std::string_view title) {
-  std::string text(title.substr(0, std::min(title.size(), title_length)));
+  std::string text(title.substr(0, fmtio::whole_characters(title, title_length)));
   text.resize(title_length, ' ');
   return text;
 }

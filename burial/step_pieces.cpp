@@ -64,9 +64,12 @@ void cut_step(float t_start, float temp_start, float t_end, float temp_end,
   if (!std::isfinite(temp_start) || !std::isfinite(temp_end) || !std::isfinite(slope) ||
       !std::isfinite(intercept)) {
     // No straight temperature path to cut: the whole step counts in the
-    // interval of its warmer end.
+    // interval of its warmer end, or, with no temperature at all, only
+    // takes the time on to the step's end.
     const float warmer = std::fmax(temp_start, temp_end);
-    if (!std::isnan(warmer)) {
+    if (std::isnan(warmer)) {
+      pieces.push_back({.piece_duration = whole_step, .n = 0, .weighed = false});
+    } else {
       pieces.push_back({whole_step, exponent_of(interval_index(warmer))});
     }
     return;

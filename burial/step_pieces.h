@@ -10,6 +10,9 @@ namespace burial {
 struct Piece {
   float piece_duration;  // Ma
   std::int32_t n;        // exponent of the interval's factor, 2 ** n
+  // False when the step's temperatures are not numbers: the piece carries
+  // the time on and adds nothing to the index.
+  bool weighed = true;
 };
 
 // Index of the temperature interval holding temp: the exact floor of
@@ -24,7 +27,8 @@ bool on_boundary(float temp);
 // The pieces of the step from (t_start, temp_start) to (t_end, temp_end),
 // in path order, into pieces (cleared first). No piece when the step is
 // skipped: its times are equal, or they increase (times must decrease along
-// a history), or both its temperatures are not numbers.
+// a history). When both temperatures are not numbers the step is one piece
+// that is not weighed.
 void cut_step(float t_start, float temp_start, float t_end, float temp_end,
               std::vector<Piece>& pieces);
 

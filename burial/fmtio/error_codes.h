@@ -30,6 +30,7 @@ inline constexpr ErrorCode end_of_file{ErrorKind::operation, 1297};
 inline constexpr ErrorCode wrong_direction{ErrorKind::operation, 1012};
 inline constexpr ErrorCode not_open{ErrorKind::file_not_open, 1013};
 inline constexpr ErrorCode bad_unit{ErrorKind::unknown_device, 1001};
+inline constexpr ErrorCode line_too_long{ErrorKind::line_too_long, 1241};  // file line
 }  // namespace error_code
 
 // The kind's text in the report ("Hard data", ...).

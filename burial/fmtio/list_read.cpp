@@ -29,7 +29,7 @@ ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Bra
     if (!branches.on_end) error_report(io, error_code::end_of_file, u.name);
     return ReadOutcome::end;
   };
-  if (!begin_record_read(s, u, line)) return at_end();
+  if (!begin_record_read(io, u, line)) return at_end();
 
   float* const* item = items.begin();
   std::size_t pos = 0;
@@ -37,7 +37,7 @@ ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Bra
   while (item != items.end()) {
     while (pos < line.size() && is_blank(line[pos])) ++pos;
     if (pos == line.size()) {
-      if (!next_record(s, u, line)) return at_end();
+      if (!next_record(io, u, line)) return at_end();
       pos = 0;
       continue;
     }

@@ -1,12 +1,9 @@
 #include "fmtio/list_value.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "fmtio/io_state.h"
 
 namespace fmtio {
 
@@ -66,22 +63,22 @@ ValueStatus parse_real(std::string_view text, float& value) {
     if (k != n || k == exponent_begin) return bad_at(text, k);
   }
 
-  // from_chars reads no leading '+', no D exponent and no bare exponent sign.
-  std::array<char, file_record_length + 8> buf;
-  std::string_view normalized;
-  if (plain && !(mantissa_begin == 1 && text[0] == '+')) {
-    normalized = text;
-  } else {
-    std::size_t m = 0;
-    if (negative) buf[m++] = '-';
-    for (std::size_t j = mantissa_begin; j < mantissa_end && m + 4 < buf.size(); ++j)
-      buf[m++] = text[j];
+  // from_chars reads no leading '+', no D exponent and no bare exponent
+  // sign; such a value is rewritten whole, however long its digits run.
+  std::string rewritten;
+  std::string_view normalized = text;
+  if (!plain) {
+    rewritten.reserve(n + 2);
+    if (negative) rewritten.push_back('-');
+    rewritten.append(text.substr(mantissa_begin, mantissa_end - mantissa_begin));
     if (exponent_begin < n) {
-      buf[m++] = 'e';
-      if (exponent_negative) buf[m++] = '-';
-      for (std::size_t j = exponent_begin; j < n && m < buf.size(); ++j) buf[m++] = text[j];
+      rewritten.push_back('e');
+      if (exponent_negative) rewritten.push_back('-');
+      rewritten.append(text.substr(exponent_begin));
     }
-    normalized = std::string_view(buf.data(), m);
+    normalized = rewritten;
+  } else if (mantissa_begin == 1 && text[0] == '+') {
+    normalized.remove_prefix(1);
   }
   float v = 0.0f;
   const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(), v);

@@ -36,7 +36,7 @@ TEST(Conversions, ThicknessIsDecompactedThenConvertedToKilometres) {
     setup.metric = c.metric;
     setup.shale_known = c.shale_known;
     BurialState state;
-    state.thickness = c.thickness;
+    state.thickness_read = c.thickness;
     state.shale = c.shale;
     convert_thickness(setup, state);
     EXPECT_EQ(state.thickness, c.expected_km) << c.name;

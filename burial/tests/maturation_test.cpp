@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -56,6 +57,7 @@ TEST_P(MaturationTest, WritesBothFiles) {
   EXPECT_EQ(screen(), "");
 }
 
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 const std::string first_0 = "       .00       .2000E-02";
 const std::string first_10 = "     10.00       .2000E-02";
 
@@ -97,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {{10, 50}, {20, 150}, {0, 150}},
                        {first_10, "    -10.00       .6400E+03"},
                        {separator, " wet-gas generation: tti =       .6400E+03 time =     -10.00"}},
+        MaturationCase{"StepWithoutTemperatureCarriesTheTime",
+                       {{100, 20}, {90, nan}, {80, nan}, {0, 20}},
+                       {"    100.00       .2000E-02", "     90.00       .3906E-01",
+                        "     80.00       .3906E-01", "       .00       .3516E+00"},
+                       {}},
         MaturationCase{"OneRow", {{50, 80}}, {"     50.00       .2000E-02"}, {}},
         MaturationCase{"NoRows", {}, {first_0}, {}}),
     [](const auto& info) { return info.param.name; });
@@ -120,6 +127,18 @@ TEST_F(MaturationRun, TitleFillsItsSeventyTwoColumns) {
   EXPECT_EQ(file("MONI.DAT"), line(" Short" + std::string(67, ' ')) + line(""));
   maturation(io(), history_of({}), std::string(80, 'x'));
   EXPECT_EQ(file("MONI.DAT"), line(" " + std::string(72, 'x')) + line(""));
+}
+
+// A title longer than its 72 bytes is cut where no UTF-8 character is split,
+// then blank-padded.
+TEST_F(MaturationRun, TitleIsCutAtACharacterBoundary) {
+  const std::string e_acute = "\xC3\xA9";
+  std::string title = "a";
+  for (int k = 0; k < 40; ++k) title += e_acute;
+  std::string field = "a";
+  for (int k = 0; k < 35; ++k) field += e_acute;
+  maturation(io(), history_of({}), title);
+  EXPECT_EQ(file("MONI.DAT"), line(" " + field + " ") + line(""));
 }
 
 // Temperatures far beyond any real horizon still give a bounded path: the

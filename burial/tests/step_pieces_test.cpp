@@ -37,6 +37,7 @@ TEST_P(StepPiecesTest, CutsAtTheIsotherms) {
   for (std::size_t j = 0; j < pieces.size(); ++j) {
     EXPECT_FLOAT_EQ(pieces[j].piece_duration, c.expected[j].piece_duration) << "piece " << j + 1;
     EXPECT_EQ(pieces[j].n, c.expected[j].n) << "piece " << j + 1;
+    EXPECT_EQ(pieces[j].weighed, c.expected[j].weighed) << "piece " << j + 1;
   }
 }
 
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::numeric_limits<float>::quiet_NaN(),
                  0,
                  std::numeric_limits<float>::quiet_NaN(),
-                 {}},
+                 {{.piece_duration = 10, .n = 0, .weighed = false}}},
         StepCase{"InfinitelyHot", 10, 50, 0, std::numeric_limits<float>::infinity(), {{10, 277}}}),
     [](const auto& info) { return info.param.name; });
 

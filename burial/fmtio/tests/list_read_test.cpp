@@ -1,5 +1,6 @@
 // List-directed input of 32-bit reals.
 #include <cmath>
+#include <string>
 
 #include "fmtio/io_state.h"
 #include "fmtio/list_value.h"
@@ -48,6 +49,24 @@ TEST(ListValue, NonNumbersAndRange) {
     float v = -1.0f;
     EXPECT_EQ(parse_real(c.text, v), c.status) << c.text;
     EXPECT_EQ(v, -1.0f) << c.text;
+  }
+}
+
+// Digits beyond any record length still belong to the value: it is read
+// whole, never cut to its first characters.
+TEST(ListValue, LongDigitRunsReadWhole) {
+  const std::string zeros(2000, '0');
+  const struct {
+    std::string text;
+    float value;
+  } cases[] = {
+      {zeros + "1.5", 1.5f},      {"+" + zeros + "1.5", 1.5f},      {"-" + zeros + "2.5d1", -25.0f},
+      {zeros + "1.5-3", 1.5e-3f}, {"1.5e-" + zeros + "3", 1.5e-3f},
+  };
+  for (const auto& c : cases) {
+    float v = -1.0f;
+    EXPECT_EQ(parse_real(c.text, v), ValueStatus::ok) << c.text.substr(0, 8);
+    EXPECT_EQ(v, c.value) << c.text.substr(0, 8);
   }
 }
 
@@ -226,20 +245,21 @@ TEST_F(ListRead, LongLineKeepsTheStartOfTheRecord) {
   EXPECT_EQ(b, -1.0f);
 }
 
-TEST_F(ListRead, HugeFileLineIsReadInBoundedMemory) {
+TEST_F(ListRead, HugeFileLineIsReadWholeAndStoredOnce) {
   Io& io = make_io();
-  write_file("BIG.DAT", "1 2" + std::string(3'000'000, ' ') + "3\r\n4 5\r\n");
+  const std::string huge = "1 2" + std::string(3'000'000, ' ') + "3";
+  write_file("BIG.DAT", huge + "\r\n4 5\r\n");
   open_unit(io, 9, "BIG.DAT", OpenMode::old_file);
   float a = 0.0f;
   float b = 0.0f;
   float c = -1.0f;
-  // The third value lies beyond the record: the statement goes on with the next line.
+  // The third value stands far out on the same line.
   EXPECT_EQ(read_list(io, 9, {&a, &b, &c}), ReadOutcome::ok);
   EXPECT_EQ(a, 1.0f);
   EXPECT_EQ(b, 2.0f);
-  EXPECT_EQ(c, 4.0f);
-  EXPECT_EQ(last_line_number(io, 9), 2);
-  EXPECT_LE(io.state().line.capacity(), 4096u);
+  EXPECT_EQ(c, 3.0f);
+  EXPECT_EQ(last_line_number(io, 9), 1);
+  EXPECT_LE(io.state().line.capacity(), 2 * huge.size());
 }
 
 }  // namespace
