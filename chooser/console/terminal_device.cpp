@@ -89,7 +89,11 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) : options_(option
   if (has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS >= colour_pair_count) {
     colour_ = true;
     pair_base_ = COLOR_PAIRS > colour_pair_count ? 1 : 0;
-    for (int bg = 0; bg < 8; ++bg) {
+    // Highest pair first, so that ncurses sizes its table of pairs once:
+    // when the table grows, the old one is freed while ncurses' index of
+    // the pairs still points into it, and deleting the screen at the end
+    // then reads that freed memory.
+    for (int bg = 7; bg >= 0; --bg) {
       for (int fg = 0; fg < 8; ++fg) {
         const int pair = colour_pair(fg, bg, pair_base_);
         if (pair == 0) continue;  // the terminal's default: light grey on black
