@@ -1,6 +1,8 @@
 #include "console/terminal_device.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cwchar>
@@ -78,6 +80,14 @@ const cchar_t* line_drawing(Fallback fallback) {
       break;
   }
   return nullptr;
+}
+
+// Standard input made non-blocking by another program sharing it: a read
+// is refused rather than waited for. Waits for a key instead; a signal ends
+// the wait early, as it ends a read.
+void wait_for_input() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  poll(&input, 1, -1);
 }
 
 }  // namespace
@@ -183,6 +193,10 @@ std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
       if (auto key = act_on_signal()) return key;
       if (!wait) return std::nullopt;
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        wait_for_input();
+        continue;
+      }
       return DeviceKey{DeviceKey::Kind::end_of_input, 0};  // standard input closed
     }
     if (result == KEY_CODE_YES) {
