@@ -12,8 +12,10 @@
 #include <string>
 
 #include "console/final_text.h"
+#include "console/leave_sequence.h"
 #include "console/terminal.h"
 #include "console/terminal_device.h"
+#include "console/terminal_rescue.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo_query.h"
 
@@ -33,10 +35,12 @@ void report_size(int rows, int cols) {
 }
 
 // The ncursesw session: set up in the constructor, the terminal restored in
-// the destructor whatever way the program ends.
+// the destructor whatever way the program ends; a fatal signal leaves the
+// screen through the rescue meanwhile.
 class Session {
  public:
-  explicit Session(SCREEN* screen) : screen_(screen) {
+  Session(SCREEN* screen, TerminalRescue& rescue) : screen_(screen), rescue_(rescue) {
+    rescue_.screen_taken(leave_screen_sequence());
     raw();  // Ctrl-C, Ctrl-S, Ctrl-Z and Ctrl-D come as keys
     noecho();
     nonl();
@@ -48,6 +52,7 @@ class Session {
   ~Session() {
     curs_set(1);
     endwin();
+    rescue_.screen_left();
     delscreen(screen_);
   }
   Session(const Session&) = delete;
@@ -55,6 +60,7 @@ class Session {
 
  private:
   SCREEN* screen_;
+  TerminalRescue& rescue_;
 };
 
 }  // namespace
@@ -76,6 +82,7 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
     return start_failure_status;
   }
 
+  TerminalRescue rescue;
   SignalGuard signals;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -88,7 +95,7 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
     return start_failure_status;
   }
 
-  std::optional<Session> session(std::in_place, screen);
+  std::optional<Session> session(std::in_place, screen, rescue);
   if (too_small(LINES, COLS)) {
     const int rows = LINES;
     const int cols = COLS;

@@ -1,6 +1,8 @@
 #include "console/terminal_device.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cwchar>
@@ -80,6 +82,14 @@ const cchar_t* line_drawing(Fallback fallback) {
   return nullptr;
 }
 
+// Standard input made non-blocking by another program sharing it: a read
+// is refused rather than waited for. Waits for a key instead; a signal ends
+// the wait early, as it ends a read.
+void wait_for_input() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  poll(&input, 1, -1);
+}
+
 }  // namespace
 
 TerminalDevice::TerminalDevice(const TerminalOptions& options) : options_(options) {
@@ -89,7 +99,11 @@ TerminalDevice::TerminalDevice(const TerminalOptions& options) : options_(option
   if (has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS >= colour_pair_count) {
     colour_ = true;
     pair_base_ = COLOR_PAIRS > colour_pair_count ? 1 : 0;
-    for (int bg = 0; bg < 8; ++bg) {
+    // Highest pair first, so that ncurses sizes its table of pairs once:
+    // when the table grows, the old one is freed while ncurses' index of
+    // the pairs still points into it, and deleting the screen at the end
+    // then reads that freed memory.
+    for (int bg = 7; bg >= 0; --bg) {
       for (int fg = 0; fg < 8; ++fg) {
         const int pair = colour_pair(fg, bg, pair_base_);
         if (pair == 0) continue;  // the terminal's default: light grey on black
@@ -179,6 +193,10 @@ std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
       if (auto key = act_on_signal()) return key;
       if (!wait) return std::nullopt;
       if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        wait_for_input();
+        continue;
+      }
       return DeviceKey{DeviceKey::Kind::end_of_input, 0};  // standard input closed
     }
     if (result == KEY_CODE_YES) {

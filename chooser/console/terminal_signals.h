@@ -1,6 +1,8 @@
-// The signals that end or interrupt a run on the terminal: SIGINT (a user
-// break from outside), SIGTERM and SIGHUP. The handler only notes the signal;
-// the terminal device acts on it at its next look at the keyboard.
+// The signals that end or interrupt a run on the terminal through the
+// console: SIGINT (a user break from outside), SIGTERM and SIGHUP. The
+// handler only notes the signal; the terminal device acts on it at its next
+// look at the keyboard. The other signals that end the process put the
+// terminal back from their handler (terminal_rescue.h).
 #pragma once
 
 #include <csignal>
