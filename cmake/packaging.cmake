@@ -83,8 +83,8 @@ foreach(example IN LISTS BASIN_EXAMPLES)
   install(FILES ${BASIN_EXTRAS_DIR}/examples/${example} DESTINATION ${BASIN_DOC_DIR}/examples)
   list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/examples/${example})
 endforeach()
-# The README with docs/ beside it, so that its links to docs/ (the pictures,
-# the guide) hold in the installed copy too: everything in docs/ is for users.
+# The README with docs/ beside it, so that its links into docs/ (pictures,
+# pages) hold in the installed copy too: everything in docs/ is for users.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${BASIN_DOC_DIR})
 list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/README.md)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${BASIN_DOC_DIR}/docs)

@@ -32,7 +32,10 @@ finish() {
 # Fails unless the program carries neither a symbol table nor debug
 # information: check_stripped FILE WHAT
 check_stripped() {
-  command -v readelf >/dev/null || return 0
+  command -v readelf >/dev/null || {
+    echo "note: readelf is not installed (Debian: binutils); $2 was not checked for symbols"
+    return 0
+  }
   if readelf -S --wide "$1" | grep -Eq ' \.(symtab|debug_[a-z]+) '; then
     fail "$2 is not stripped"
   fi
