@@ -12,7 +12,10 @@ command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (Debian: 
 # a signal: bash runs the EXIT trap for each) the server is killed and the
 # directory removed. A script that sets an EXIT trap of its own calls
 # cleanup from it.
-tmux_dir=$(mktemp -d "${TMPDIR:-/tmp}/chooser-tmux-XXXXXX")
+tmux_dir=$(mktemp -d "${TMPDIR:-/tmp}/chooser-tmux-XXXXXX") || {
+  echo "FAIL: no scratch directory for the tmux server"
+  exit 1
+}
 tm() { tmux -S "$tmux_dir/$socket" -f /dev/null "$@"; }
 cleanup() {
   tm kill-server >/dev/null 2>&1 || true
