@@ -28,6 +28,15 @@ function(basin_program_is_built program result)
   set(${result} ${built} PARENT_SCOPE)
 endfunction()
 
+# A plain `cmake --install` strips the programs, as the package does (they are
+# built with debug information); `cmake --install --strip` is then the same.
+# Configure with -DBASIN_INSTALL_STRIP=OFF to install them unstripped. The
+# setting must come before the programs' own install steps, which test it.
+option(BASIN_INSTALL_STRIP "Strip the programs when they are installed" ON)
+install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)
+  set(CMAKE_INSTALL_DO_STRIP ${BASIN_INSTALL_STRIP})
+endif()")
+
 foreach(program IN ITEMS burial chooser)
   basin_program_is_built(${program} built)
   if(built)
@@ -39,19 +48,50 @@ endforeach()
 install(PROGRAMS ${BASIN_EXTRAS_DIR}/plot/burial-plot DESTINATION ${CMAKE_INSTALL_BINDIR})
 list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/burial-plot)
 
+# Manual pages are installed compressed with gzip -9n (best compression, no
+# name or time stamp in the header), as Debian's policy asks.
 set(BASIN_MAN_PAGES burial.1 chooser.1 burial-plot.1)
+find_program(BASIN_GZIP gzip)
+if(NOT BASIN_GZIP)
+  message(STATUS "gzip not found: the manual pages are installed uncompressed")
+endif()
+set(compressed_pages)
 foreach(page IN LISTS BASIN_MAN_PAGES)
-  install(FILES ${BASIN_EXTRAS_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_MANDIR}/man1/${page})
+  set(source ${BASIN_EXTRAS_DIR}/man/${page})
+  if(BASIN_GZIP)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/man/${page})
+    add_custom_command(OUTPUT ${copy}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+                       COMMAND ${BASIN_GZIP} -9nf ${copy}
+                       DEPENDS ${source}
+                       COMMENT "Compressing manual page ${page}"
+                       VERBATIM)
+    list(APPEND compressed_pages ${copy}.gz)
+    install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_MANDIR}/man1/${page}.gz)
+  else()
+    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    list(APPEND BASIN_INSTALLED_FILES ${CMAKE_INSTALL_MANDIR}/man1/${page})
+  endif()
 endforeach()
+if(compressed_pages)
+  add_custom_target(man_pages ALL DEPENDS ${compressed_pages})
+endif()
 
 set(BASIN_EXAMPLES SAMPLE.TXT sample-answers.txt)
 foreach(example IN LISTS BASIN_EXAMPLES)
   install(FILES ${BASIN_EXTRAS_DIR}/examples/${example} DESTINATION ${BASIN_DOC_DIR}/examples)
   list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/examples/${example})
 endforeach()
+# The README with docs/ beside it, so that its links into docs/ (pictures,
+# pages) hold in the installed copy too: everything in docs/ is for users.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${BASIN_DOC_DIR})
 list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/README.md)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${BASIN_DOC_DIR}/docs)
+file(GLOB_RECURSE user_docs RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*)
+foreach(doc IN LISTS user_docs)
+  list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/${doc})
+endforeach()
 
 # --- Debian package -------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
@@ -94,6 +134,9 @@ endif()
 include(CPack)
 
 # --- checks ---------------------------------------------------------------------
+if(NOT BUILD_TESTING)
+  return()
+endif()
 set(BASIN_EXTRAS_TESTS ${BASIN_EXTRAS_DIR}/tests)
 
 add_test(NAME extras.man_pages

@@ -24,8 +24,15 @@ for path in "$@"; do
     continue
   }
   case $path in
-    bin/*) [ -x "$prefix/$path" ] || fail "$path is not executable" ;;
-    */man1/*.1) [ "$(stat -c %a "$prefix/$path")" = 644 ] || fail "$path should be mode 644" ;;
+    bin/burial-plot) [ -x "$prefix/$path" ] || fail "$path is not executable" ;;
+    bin/*)
+      [ -x "$prefix/$path" ] || fail "$path is not executable"
+      check_stripped "$prefix/$path" "$path"
+      ;;
+    share/*) [ "$(stat -c %a "$prefix/$path")" = 644 ] || fail "$path should be mode 644" ;;&
+    */man1/*.gz) check_man_gzip "$prefix/$path" "$path" ;;
+    */man1/*) fail "$path is not compressed" ;;
+    *.md) check_links "$prefix/$path" "$path" ;;
   esac
 done
 

@@ -56,5 +56,20 @@ while read -r mode _ _ _ _ path; do
   case $path in ./usr/bin/?*) [[ $mode == -rwxr-xr-x ]] || fail "$path has mode $mode" ;; esac
 done <<<"$listing"
 
+# What the files are: programs stripped, manual pages compressed as Debian
+# expects, the README's links kept.
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for path in "$@"; do
+  [ -f "$root/usr/$path" ] || continue
+  case $path in
+    bin/burial-plot) ;;
+    bin/*) check_stripped "$root/usr/$path" "/usr/$path" ;;
+    */man1/*.gz) check_man_gzip "$root/usr/$path" "/usr/$path" ;;
+    */man1/*) fail "/usr/$path is not compressed" ;;
+    *.md) check_links "$root/usr/$path" "/usr/$path" ;;
+  esac
+done
+
 ((failures)) && echo "$listing" >&2
 finish "problem(s) in the package" "package: $# expected files present"

@@ -7,8 +7,12 @@
 set -u
 
 demo=${1:?usage: $0 path/to/console_demo}
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (Debian: tmux)"; exit 77; }
 
+# The private server's socket lives in the scratch directory, not in tmux's
+# shared socket directory; the server is killed and the directory removed at
+# every end of the script (exit, a failure, a signal: bash runs the EXIT trap
+# for each).
 work=$(mktemp -d)
 socket="$work/tmux.sock"
 tm() { tmux -S "$socket" -f /dev/null "$@"; }
