@@ -2,7 +2,6 @@
 // taken, the ncursesw session, and the terminal given back as it was found
 // at every end.
 #include <curses.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -13,6 +12,7 @@
 
 #include "console/final_text.h"
 #include "console/terminal.h"
+#include "console/terminal_checks.h"
 #include "console/terminal_device.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo_query.h"
@@ -22,15 +22,6 @@ namespace {
 
 constexpr int escape_delay_ms = 25;
 constexpr int start_failure_status = 1;
-
-bool too_small(int rows, int cols) {
-  return rows < screen_rows || cols < screen_cols;
-}
-
-void report_size(int rows, int cols) {
-  std::fprintf(stderr, "Terminal too small: %dx%d needed, %dx%d found (columns x rows).\n",
-               screen_cols, screen_rows, cols, rows);
-}
 
 // The ncursesw session: set up in the constructor, the terminal restored in
 // the destructor whatever way the program ends.
@@ -69,31 +60,22 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
   }
   std::setlocale(LC_ALL, "");
 
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-      too_small(size.ws_row, size.ws_col)) {
-    report_size(size.ws_row, size.ws_col);
-    return start_failure_status;
-  }
+  if (!terminal_fit_for_screen()) return start_failure_status;
 
   SignalGuard signals;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-      std::fputs("This program needs the terminal type in TERM, which is not set.\n", stderr);
-    } else {
-      std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n", type);
-    }
+    std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n",
+                 std::getenv("TERM"));
     return start_failure_status;
   }
 
   std::optional<Session> session(std::in_place, screen);
-  if (too_small(LINES, COLS)) {
+  if (!holds_screen(LINES, COLS)) {
     const int rows = LINES;
     const int cols = COLS;
     session.reset();
-    report_size(rows, cols);
+    report_too_small(rows, cols);
     return start_failure_status;
   }
 
