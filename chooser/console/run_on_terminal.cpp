@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "console/escape_keys.h"
 #include "console/final_text.h"
 #include "console/terminal.h"
 #include "console/terminal_checks.h"
@@ -20,7 +21,6 @@
 namespace console {
 namespace {
 
-constexpr int escape_delay_ms = 25;
 constexpr int start_failure_status = 1;
 
 // The ncursesw session: set up in the constructor, the terminal restored in
@@ -33,7 +33,7 @@ class Session {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    set_escdelay(escape_delay_ms);
+    set_up_escape_keys();
     curs_set(0);
   }
   ~Session() {

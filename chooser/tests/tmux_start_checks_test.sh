@@ -94,6 +94,7 @@ for entry in "${cases[@]}"; do
     sleep 0.2  # the recorder catches up
     grep -q $'\e' "$out" && fail "$name: control sequences were sent before the refusal"
   fi
-  tm kill-session -t "$session"
+  # The session stays until the server goes at exit: killing the last one
+  # would take the server down while the next case starts it again.
 done
 echo "PASS"
