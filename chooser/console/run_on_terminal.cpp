@@ -99,7 +99,7 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
   const bool reprint = has_alternate_screen();
   session.reset();
   if (reprint) {
-    std::fputs(final_text(last).c_str(), stdout);
+    std::fputs(final_text_for_terminal(last).c_str(), stdout);
     std::fflush(stdout);
   }
   return status;
