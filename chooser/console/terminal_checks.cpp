@@ -26,10 +26,9 @@ bool type_can_be_driven() {
       std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n", type);
       return false;
     case TerminalType::unaddressed:
-      std::fprintf(stderr,
-                   "This program cannot drive the terminal type \"%s\": it cannot address the "
-                   "cursor.\n",
-                   type);
+      std::fprintf(
+          stderr,
+          "This program cannot drive the terminal type \"%s\": it cannot move the cursor.\n", type);
       return false;
   }
   return false;

@@ -49,7 +49,7 @@ wait_for_any() {
 joined() { tm capture-pane -p -J -t "$session"; }
 
 cannot_drive='This program cannot drive the terminal type'
-no_cup='": it cannot address the cursor.'
+no_cup='": it cannot move the cursor.'
 too_small='Terminal too small: 80x25 needed,'
 unknown_size='Terminal size unknown: 80x25 needed (columns x rows), and the terminal reports no size;'
 
