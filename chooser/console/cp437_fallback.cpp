@@ -46,4 +46,50 @@ constexpr std::array<Fallback, 256> make_table() {
 
 const std::array<Fallback, 256> cp437_fallback = make_table();
 
+char plain_text(Fallback fallback) {
+  switch (fallback) {
+    case F::question_mark:
+      return '?';
+    case F::blank:
+      return ' ';
+    case F::hline:
+      return '-';
+    case F::vline:
+      return '|';
+    case F::ulcorner:
+    case F::urcorner:
+    case F::llcorner:
+    case F::lrcorner:
+    case F::ltee:
+    case F::rtee:
+    case F::ttee:
+    case F::btee:
+    case F::plus:
+    case F::plus_minus:
+    case F::diamond:
+      return '+';
+    case F::block:
+    case F::checkerboard:
+      return '#';
+    case F::bullet:
+    case F::degree:
+      return 'o';
+    case F::up_arrow:
+      return '^';
+    case F::down_arrow:
+      return 'v';
+    case F::left_arrow:
+    case F::less_equal:
+      return '<';
+    case F::right_arrow:
+    case F::greater_equal:
+      return '>';
+    case F::pi:
+      return 'n';
+    case F::sterling:
+      return 'L';
+  }
+  return '?';
+}
+
 }  // namespace console

@@ -1,6 +1,7 @@
 // What to draw for a code-page-437 character that the locale's character
 // set cannot show: the terminal's own line-drawing characters for the
-// frames and blocks, else a question mark.
+// frames and blocks, else a question mark; and, for text printed outside
+// the screen, where there is no line drawing, a plain ASCII character.
 #pragma once
 
 #include <array>
@@ -39,5 +40,9 @@ enum class Fallback : std::uint8_t {
 };
 
 extern const std::array<Fallback, 256> cp437_fallback;
+
+// The ASCII character that stands for a fallback in plain text: + - | for
+// the frames, # for blocks, and so on.
+char plain_text(Fallback fallback);
 
 }  // namespace console

@@ -2,7 +2,6 @@
 // taken, the ncursesw session, and the terminal given back as it was found
 // at every end.
 #include <curses.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -11,9 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "console/escape_keys.h"
 #include "console/final_text.h"
 #include "console/leave_sequence.h"
 #include "console/terminal.h"
+#include "console/terminal_checks.h"
 #include "console/terminal_device.h"
 #include "console/terminal_rescue.h"
 #include "console/terminal_signals.h"
@@ -22,17 +23,7 @@
 namespace console {
 namespace {
 
-constexpr int escape_delay_ms = 25;
 constexpr int start_failure_status = 1;
-
-bool too_small(int rows, int cols) {
-  return rows < screen_rows || cols < screen_cols;
-}
-
-void report_size(int rows, int cols) {
-  std::fprintf(stderr, "Terminal too small: %dx%d needed, %dx%d found (columns x rows).\n",
-               screen_cols, screen_rows, cols, rows);
-}
 
 // The ncursesw session: set up in the constructor, the terminal restored in
 // the destructor whatever way the program ends; a fatal signal leaves the
@@ -46,7 +37,7 @@ class Session {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    set_escdelay(escape_delay_ms);
+    set_up_escape_keys();
     curs_set(0);
   }
   ~Session() {
@@ -75,32 +66,23 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
   }
   std::setlocale(LC_ALL, "");
 
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-      too_small(size.ws_row, size.ws_col)) {
-    report_size(size.ws_row, size.ws_col);
-    return start_failure_status;
-  }
+  if (!terminal_fit_for_screen()) return start_failure_status;
 
   TerminalRescue rescue;
   SignalGuard signals;
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-      std::fputs("This program needs the terminal type in TERM, which is not set.\n", stderr);
-    } else {
-      std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n", type);
-    }
+    std::fprintf(stderr, "This program cannot drive the terminal type \"%s\".\n",
+                 std::getenv("TERM"));
     return start_failure_status;
   }
 
   std::optional<Session> session(std::in_place, screen, rescue);
-  if (too_small(LINES, COLS)) {
+  if (!holds_screen(LINES, COLS)) {
     const int rows = LINES;
     const int cols = COLS;
     session.reset();
-    report_size(rows, cols);
+    report_too_small(rows, cols);
     return start_failure_status;
   }
 
@@ -124,7 +106,7 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
   const bool reprint = has_alternate_screen();
   session.reset();
   if (reprint) {
-    std::fputs(final_text(last).c_str(), stdout);
+    std::fputs(final_text_for_terminal(last).c_str(), stdout);
     std::fflush(stdout);
   }
   return status;
