@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fmtio/fmtio.h"
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
   fmtio::cut_files_on_signals();
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   try {
-    fmtio::Io io(std::cin, std::cout, std::move(words), ".", &std::cerr);
+    fmtio::Io io(std::cin, std::cout, words, ".", &std::cerr);
     burial::run_program(io);
   } catch (const fmtio::ProgramExit& exit) {
     std::cout.flush();

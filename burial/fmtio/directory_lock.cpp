@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ostream>
 #include <string_view>
 
 #include "fmtio/console.h"
@@ -34,6 +35,10 @@ void lock_directory(Io& io) {
     console_write_record(s, locked_message, false);
     console_finish_line(s);
     s.screen.flush();
+    // Never a silent refusal, even with the screen lost.
+    if (!s.screen && s.diagnostics != nullptr) {
+      *s.diagnostics << locked_message.substr(1) << '\n' << std::flush;
+    }
     throw ProgramExit{1};
   }
   // Any other failure (ENOLCK, EOPNOTSUPP: no locks on this file system):

@@ -102,18 +102,25 @@ TEST_F(OutputFiles, ReportReachesDiagnosticsWhenTheScreenHasFailed) {
   }
 }
 
+// A second run is refused on the screen, or with the screen lost on the
+// diagnostics stream.
 TEST_F(OutputFiles, OneRunAtATimeHoldsTheDirectory) {
   Io& first = make_io();
   lock_directory(first);
+  const std::string message = "Another run of burial is writing in this directory.\n";
   std::istringstream keyboard("");
-  std::ostringstream screen;
-  {
-    Io second(keyboard, screen, {}, dir_);
+  for (const bool screen_failed : {false, true}) {
+    std::ostringstream screen;
+    std::ostringstream diagnostics;
+    if (screen_failed) screen.setstate(std::ios::badbit);
+    Io second(keyboard, screen, {}, dir_, &diagnostics);
     EXPECT_EQ(exit_status([&] { lock_directory(second); }), 1);
-    EXPECT_EQ(screen.str(), "Another run of burial is writing in this directory.\n");
+    EXPECT_EQ(screen.str(), screen_failed ? "" : message);
+    EXPECT_EQ(diagnostics.str(), screen_failed ? message : "");
   }
   // The lock goes with the run that held it.
   io_.reset();
+  std::ostringstream screen;
   Io third(keyboard, screen, {}, dir_);
   lock_directory(third);
   EXPECT_TRUE(fs::is_empty(dir_));
