@@ -2,7 +2,6 @@
 // run at the same time, links in place of the files, a file being written
 // named as the input, and a screen that is lost on the way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -178,27 +177,26 @@ TEST_F(OutputFiles, MaturationFilesServeAsTheInput) {
 // standard error why; an error report is shown there too.
 TEST_F(OutputFiles, ClosedScreenPipeIsNoSilentDeath) {
   struct Case {
-    const char* what;
     const char* input;
-    int status;
     const char* errors;
+    bool whole_run;  // the files are those of a lone run
   };
   const Case cases[] = {
-      {"whole run", "hist.dat", 1, "burial: cannot write the screen output\n"},
-      {"error report", "none.dat", 1,
-       "? Error: File not found error in file NONE.DAT\n  Error Code 1004, Status  000A\n"},
+      {"hist.dat", "burial: cannot write the screen output\n", true},
+      {"none.dat",
+       "? Error: File not found error in file NONE.DAT\n  Error Code 1004, Status  000A\n", false},
   };
   write(work() / "HIST.DAT", history);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(c.input);
     LiveBurial run(work());
     ASSERT_TRUE(run.wait_for_screen("Do you need help? "));
     run.close_screen();
     run.type(file_keys(c.input));
     run.end_keyboard();
-    EXPECT_EQ(run.wait(), c.status);
+    EXPECT_EQ(run.wait(), 1);
     EXPECT_EQ(run.errors(), c.errors);
-    if (c.status == 1 && std::string(c.input) == "hist.dat") expect_files_of_a_lone_run();
+    if (c.whole_run) expect_files_of_a_lone_run();
   }
 }
 
