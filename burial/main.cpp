@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -15,10 +14,14 @@ int main(int argc, char** argv) {
   // A file size limit (ulimit -f) makes the write fail, which the error
   // report then tells, instead of killing the program mid-record.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A closed pipe on standard output (burial < answers | head -1) fails the
+  // screen's writes, as a full device does, instead of killing the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  fmtio::cut_files_on_signals();
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (const auto status = burial::answer_information_request(words, std::cout)) return *status;
   try {
-    fmtio::Io io(std::cin, std::cout, std::move(words));
+    fmtio::Io io(std::cin, std::cout, words, ".", &std::cerr);
     burial::run_program(io);
   } catch (const fmtio::ProgramExit& exit) {
     std::cout.flush();

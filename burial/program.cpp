@@ -15,6 +15,8 @@ void run_program(fmtio::Io& io) {
   const Formats formats;
   RunState run;
 
+  // One run at a time in a directory, from before BURIAL.DAT is emptied.
+  fmtio::lock_directory(io);
   fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
   run_setup(io, formats, run.setup);
   if (run.setup.menu_choice == "1") {

@@ -57,25 +57,27 @@ std::string error_report_text(ErrorKind kind, int error_number, std::string_view
 void error_report(Io& io, ErrorKind kind, int error_number, std::string_view file_name) {
   Io::State& s = io.state();
   const std::string text = error_report_text(kind, error_number, file_name);
-  flush_units(s);
   // The program ends here: finish the files, without the part of a record
   // that a full device may have cut.
   for (Unit& unit : s.units) {
-    if (unit.open && unit.file && unit.mode == OpenMode::new_file) {
-      unit.file->close();
-      drop_partial_record(unit.path);
-    }
+    if (unit.open) unit.output.abandon();
   }
   s.screen.put('\n');
   s.screen.write(text.data(), static_cast<std::streamsize>(text.size()));
   s.screen.flush();
+  // With the screen lost (a full device, a closed pipe) the report goes where
+  // it can still be seen.
+  if (!s.screen && s.diagnostics != nullptr) {
+    s.diagnostics->write(text.data(), static_cast<std::streamsize>(text.size()));
+    s.diagnostics->flush();
+  }
   s.console = ConsoleState{};
   throw ProgramExit{1};
 }
 
 void stop_program(Io& io) {
   Io::State& s = io.state();
-  if (const Unit* failed = flush_units(s)) error_report(io, error_code::write_failed, failed->name);
+  for (int unit = console_unit + 1; unit <= max_unit; ++unit) close_unit(io, unit);
   console_finish_line(s);
   s.screen << "Stop - Program terminated.\n";
   s.screen.flush();

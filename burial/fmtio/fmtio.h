@@ -99,9 +99,11 @@ class Io {
  public:
   // keyboard/screen: the console. command_words: the words of the command
   // line (without the program name), used for blank file names. directory:
-  // where files are created and looked up.
+  // where files are created and looked up. diagnostics: where the error
+  // report also goes when the screen has failed (none: nowhere).
   Io(std::istream& keyboard, std::ostream& screen,
-     const std::vector<std::string>& command_words = {}, std::filesystem::path directory = ".");
+     const std::vector<std::string>& command_words = {}, std::filesystem::path directory = ".",
+     std::ostream* diagnostics = nullptr);
   ~Io();
   Io(const Io&) = delete;
   Io& operator=(const Io&) = delete;
@@ -122,6 +124,13 @@ class Io {
 // the same name in any case. A blank name is taken from the command-line
 // words, else asked at the keyboard. Errors end the program with the report.
 void open_unit(Io& io, int unit, std::string_view name, OpenMode mode);
+
+// Takes the lock of the Io's directory for the whole run (until the Io
+// goes), so that two runs never write the same files at once. When another
+// run holds it, says so on the console and ends the program with status 1
+// before any file is touched. Where the directory cannot be locked (a file
+// system without locks), the run goes on without it.
+void lock_directory(Io& io);
 
 // Finishes the file and leaves it on disk. Closing a unit that is not open
 // does nothing.
@@ -149,8 +158,14 @@ int last_line_number(const Io& io, int unit);
 // then throws ProgramExit{0}.
 [[noreturn]] void stop_program(Io& io);
 
-// The two-line error report on the console, then throws ProgramExit with a
-// non-zero status (what was written to open files is flushed first).
+// For the program's main(): SIGINT, SIGTERM and SIGHUP (unless ignored at
+// the start) cut every file open for writing back to its last whole record,
+// then end the process as the signal does by default.
+void cut_files_on_signals();
+
+// The two-line error report on the console (and to the diagnostics stream
+// when the screen has failed), then throws ProgramExit with a non-zero
+// status. Files open for writing keep their whole records.
 [[noreturn]] void error_report(Io& io, ErrorKind kind, int error_number,
                                std::string_view file_name);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
+#include "fmtio/output_file.h"
 
 namespace fmtio {
 
@@ -33,22 +34,28 @@ struct Unit {
   bool open = false;
   bool console = false;  // connected to the keyboard and screen
   OpenMode mode = OpenMode::old_file;
-  std::string name;  // as shown in the error report
-  std::unique_ptr<std::filebuf> file;
-  std::filesystem::path path;  // the file on disk (file units)
+  std::string name;                    // as shown in the error report
+  std::unique_ptr<std::filebuf> file;  // input side of a file opened old
+  OutputFile output;                   // output side of a file opened new
+  std::filesystem::path path;          // the file on disk (file units)
   int line_number = 0;
   bool end_mark_seen = false;  // a file's end-of-file mark (Ctrl-Z) was read
 };
 
 struct Io::State {
   State(std::istream& keyboard_in, std::ostream& screen_out, const std::vector<std::string>& words,
-        std::filesystem::path dir);
+        std::filesystem::path dir, std::ostream* diagnostics_out);
+  ~State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
   std::istream& keyboard;
   std::ostream& screen;
+  std::ostream* diagnostics;               // may be null
   std::vector<std::string> command_words;  // split at blanks and commas
   std::size_t next_word = 0;
   std::filesystem::path directory;
+  int directory_lock = -1;  // descriptor holding the directory's lock
   ConsoleState console;
   std::array<Unit, max_unit + 1> units;
   std::string record;  // output record being built

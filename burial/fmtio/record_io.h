@@ -16,15 +16,8 @@ Unit& unit_for_write(Io& io, int unit);
 Unit& unit_for_read(Io& io, int unit);
 
 // Writes one record: through carriage control on the console, with carriage
-// return and line feed on a file (keep_open: no line end, after `$`).
+// return and line feed on a file (keep_open: no line end, after `$`). A
+// file record is written when it is complete, in one write.
 void emit_record(Io& io, Unit& unit, std::string_view record, bool keep_open);
-
-// Writes out what is buffered for every file unit; returns the first unit
-// that failed, or nullptr.
-const Unit* flush_units(Io::State& s);
-
-// Cuts the file after its last complete record: a write that failed on a
-// full device may have left the first part of a record on it.
-void drop_partial_record(const std::filesystem::path& path);
 
 }  // namespace fmtio

@@ -223,7 +223,7 @@ TEST_F(BadInput, OutputFileThatIsADirectoryIsReported) {
     fs::create_directory(work() / name);
     const SweepRun result = run(file_keys);
     EXPECT_NE(result.status, 0);
-    EXPECT_NE(result.out.find("? Error: Device full error in file " + name), std::string::npos)
+    EXPECT_NE(result.out.find("? Error: Protected file error in file " + name), std::string::npos)
         << result.out;
     if (name == "BURIAL.DAT") {
       EXPECT_EQ(result.out.find("What is the title"), std::string::npos);
@@ -239,19 +239,23 @@ TEST_F(BadInput, ReadOnlyCurrentDirectoryIsReported) {
   const SweepRun result = run(file_keys);
   fs::permissions(work(), fs::perms::owner_all);
   EXPECT_NE(result.status, 0);
-  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos);
+  EXPECT_NE(result.out.find("? Error: Protected file error in file BURIAL.DAT"), std::string::npos);
 }
 
 // --- a full device ----------------------------------------------------------
 
-TEST_F(BadInput, FullDeviceIsReported) {
+// A link to the full device in place of BURIAL.DAT is no way to fill the
+// disk: the link is replaced by a file of its own, and the run succeeds.
+// (A disk that fills up while a file is written is met in the layer's own
+// tests.)
+TEST_F(BadInput, LinkToFullDeviceIsReplaced) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   fs::create_symlink("/dev/full", work() / "BURIAL.DAT");
   write("IN.DAT", "100 1.0\n50 0.5\n");
   const SweepRun result = run(file_keys);
-  EXPECT_NE(result.status, 0);
-  EXPECT_NE(result.out.find("? Error: Device full error in file BURIAL.DAT"), std::string::npos)
-      << result.out;
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_FALSE(fs::is_symlink(work() / "BURIAL.DAT"));
+  EXPECT_EQ(read("BURIAL.DAT"), "     100.00     1.0000\r\n      50.00     1.5000\r\n");
 }
 
 // A file size limit stops the writing part-way through a file: the run ends

@@ -1,7 +1,9 @@
 // The two-line error report and the stop action.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "fmtio/error_codes.h"
+#include "fmtio/io_state.h"
 #include "io_fixture.h"
 
 namespace fmtio::testing {
@@ -56,11 +58,21 @@ TEST_F(ErrorReport, RecordsAlreadyWrittenAreOnDiskBeforeTheProgramEnds) {
   EXPECT_EQ(read_file("BURIAL.DAT"), "     100.00     1.5000\r\n");
 }
 
+// Puts the file of an open unit on the full device, as a disk that fills up
+// after the file was created. (A link to the device in place of the file
+// would be replaced by a file of its own.)
+void put_on_full_device(Io& io, int unit) {
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  ASSERT_GE(::dup2(full, io.state().units[static_cast<std::size_t>(unit)].output.fd()), 0);
+  ::close(full);
+}
+
 TEST_F(ErrorReport, FullDeviceIsReportedNotIgnored) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::filesystem::create_symlink("/dev/full", dir_ / "FULL.DAT");
   Io& io = make_io();
   open_unit(io, 11, "FULL.DAT", OpenMode::new_file);
+  put_on_full_device(io, 11);
   const int status = exit_status([&] {
     for (int k = 0; k < 10000; ++k)
       write_formatted(io, 11, Format("(f10.2,1x,e15.4)"), {1.0f, 2.0f});
@@ -71,13 +83,15 @@ TEST_F(ErrorReport, FullDeviceIsReportedNotIgnored) {
             "\n? Error: Device full error in file FULL.DAT\n  Error Code 1003, Status  0008\n");
 }
 
+// A record left open by `$` is written when the file is closed, or at the
+// stop: a failure there is reported too.
 TEST_F(ErrorReport, FullDeviceFoundAtCloseOrStop) {
   if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  std::filesystem::create_symlink("/dev/full", dir_ / "FULL.DAT");
   for (const bool stop : {false, true}) {
     Io& io = make_io();
     open_unit(io, 12, "FULL.DAT", OpenMode::new_file);
-    write_formatted(io, 12, Format("(' one short record')"));
+    put_on_full_device(io, 12);
+    write_formatted(io, 12, Format("(' one short record',$)"));
     EXPECT_EQ(exit_status([&] { stop ? stop_program(io) : close_unit(io, 12); }), 1);
     EXPECT_NE(screen().find("Device full error in file FULL.DAT"), std::string::npos) << stop;
   }

@@ -114,7 +114,13 @@ TEST_F(OpenUnit, OpenErrorsEndTheProgramWithTheirReport) {
       {"a*b", OpenMode::new_file,
        "? Error: File name error in file A*B\n  Error Code 1007, Status  0007\n"},
       {"sub", OpenMode::new_file,
-       "? Error: Device full error in file SUB\n  Error Code 1003, Status  0008\n"},
+       "? Error: Protected file error in file SUB\n  Error Code 1003, Status  000B\n"},
+      {"pipe", OpenMode::new_file,
+       "? Error: Protected file error in file PIPE\n  Error Code 1003, Status  000B\n"},
+      {"con", OpenMode::old_file,
+       "? Error: Protected file error in file CON\n  Error Code 1004, Status  000B\n"},
+      {"a:user", OpenMode::old_file,
+       "? Error: Protected file error in file A:USER\n  Error Code 1004, Status  000B\n"},
       {"sub", OpenMode::old_file,
        "? Error: Protected file error in file SUB\n  Error Code 1004, Status  000B\n"},
       {"pipe", OpenMode::old_file,
@@ -136,12 +142,10 @@ TEST_F(OpenUnit, UnreadableOldFileIsProtected) {
   EXPECT_NE(screen().find("Protected file error in file SECRET.DAT"), std::string::npos);
 }
 
+// Written to, the console devices are the screen (read from, they are
+// refused above).
 TEST_F(OpenUnit, ConsoleDeviceNames) {
   Io& io = make_io("42\n");
-  open_unit(io, 9, "CON", OpenMode::old_file);
-  float a = 0.0f;
-  read_list(io, 9, {&a});
-  EXPECT_EQ(a, 42.0f);
   open_unit(io, 12, "USER", OpenMode::new_file);
   write_formatted(io, 12, Format("(' on screen')"));
   EXPECT_EQ(screen(), "on screen");
