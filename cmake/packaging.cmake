@@ -100,6 +100,10 @@ add_test(NAME extras.man_pages
          COMMAND bash ${BASIN_EXTRAS_TESTS}/man-pages.sh ${BASIN_EXTRAS_DIR}/man)
 set_tests_properties(extras.man_pages PROPERTIES SKIP_RETURN_CODE 77)
 
+add_test(NAME extras.man_literals
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/man-literals.sh ${BASIN_EXTRAS_DIR}/man)
+set_tests_properties(extras.man_literals PROPERTIES SKIP_RETURN_CODE 77)
+
 add_test(NAME extras.plot
          COMMAND bash ${BASIN_EXTRAS_TESTS}/plot.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
 set_tests_properties(extras.plot PROPERTIES SKIP_RETURN_CODE 77)
