@@ -126,4 +126,7 @@ if(burial_built)
            COMMAND bash ${BASIN_EXTRAS_TESTS}/sample-run.sh $<TARGET_FILE:burial>
                    ${BASIN_EXTRAS_DIR}/plot/burial-plot ${BASIN_EXTRAS_DIR}/examples)
   set_tests_properties(extras.sample_run PROPERTIES SKIP_RETURN_CODE 77)
+  add_test(NAME extras.guide_examples
+           COMMAND bash ${BASIN_EXTRAS_TESTS}/guide-examples.sh $<TARGET_FILE:burial>
+                   ${PROJECT_SOURCE_DIR}/docs/guide.md ${BASIN_EXTRAS_DIR}/examples)
 endif()
