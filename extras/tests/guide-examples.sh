@@ -22,38 +22,26 @@ quoted() { # what line
   grep -qxF -- "$2" "$guide" || fail "$1: the guide does not quote '$2'"
 }
 
+# The answers of the guide's first run, with the thickness laid down by
+# 20 M.A.: first_run THICKNESS
+first_run() {
+  printf '%s\n' n 'First run: one horizon' 1 y n 20 30 100 0 y 80 1.0 y 50 1.0 y 20 "$1" y 0 -0.3 n n
+}
+
 # The first run: BURIAL.DAT and MATURE.DAT side by side, then MONI.DAT.
-run_burial "$work/first" <<'ANSWERS'
-n
-First run: one horizon
-1
-y
-n
-20
-30
-100
-0
-y
-80
-1.0
-y
-50
-1.0
-y
-20
-0.8
-y
-0
--0.3
-n
-n
-ANSWERS
+run_burial "$work/first" < <(first_run 0.8)
 while IFS='|' read -r depth tti; do
   quoted "first run" "$depth    $tti"
 done < <(paste -d '|' <(records "$work/first/BURIAL.DAT") <(records "$work/first/MATURE.DAT"))
 while IFS= read -r line; do
   quoted "first run" "$line"
 done < <(records "$work/first/MONI.DAT" | tail -n +3)
+
+# Its variant that shows the onset line (quoted inside a list item).
+run_burial "$work/onset" < <(first_run 0.75)
+while IFS= read -r line; do
+  quoted "onset variant" "  $line"
+done < <(records "$work/onset/MONI.DAT" | tail -n +3)
 
 # The sample: the table of both files, and the first lines of MONI.DAT.
 cp "$examples/SAMPLE.TXT" "$work/"
