@@ -143,9 +143,17 @@ add_test(NAME extras.man_pages
          COMMAND bash ${BASIN_EXTRAS_TESTS}/man-pages.sh ${BASIN_EXTRAS_DIR}/man)
 set_tests_properties(extras.man_pages PROPERTIES SKIP_RETURN_CODE 77)
 
+add_test(NAME extras.man_literals
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/man-literals.sh ${BASIN_EXTRAS_DIR}/man)
+set_tests_properties(extras.man_literals PROPERTIES SKIP_RETURN_CODE 77)
+
 add_test(NAME extras.plot
          COMMAND bash ${BASIN_EXTRAS_TESTS}/plot.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
 set_tests_properties(extras.plot PROPERTIES SKIP_RETURN_CODE 77)
+
+add_test(NAME extras.plot_sets
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot-sets.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
+set_tests_properties(extras.plot_sets PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME extras.install_tree
          COMMAND bash ${BASIN_EXTRAS_TESTS}/install-tree.sh ${CMAKE_BINARY_DIR} ${BASIN_INSTALLED_FILES})
@@ -161,6 +169,9 @@ if(burial_built)
            COMMAND bash ${BASIN_EXTRAS_TESTS}/sample-run.sh $<TARGET_FILE:burial>
                    ${BASIN_EXTRAS_DIR}/plot/burial-plot ${BASIN_EXTRAS_DIR}/examples)
   set_tests_properties(extras.sample_run PROPERTIES SKIP_RETURN_CODE 77)
+  add_test(NAME extras.guide_examples
+           COMMAND bash ${BASIN_EXTRAS_TESTS}/guide-examples.sh $<TARGET_FILE:burial>
+                   ${PROJECT_SOURCE_DIR}/docs/guide.md ${BASIN_EXTRAS_DIR}/examples)
 endif()
 
 add_test(NAME extras.command_line

@@ -44,4 +44,15 @@ else
   echo "note: gnuplot is not installed; the sample run was not drawn"
 fi
 
+# A run broken off at the regime change (the answers end there) leaves the
+# records it wrote beside the MATURE.DAT and MONI.DAT of the run before;
+# the plot refuses that set.
+head -n 8 "$examples/sample-answers.txt" >"$work/broken-answers.txt"
+(cd "$work" && "$burial" <broken-answers.txt >broken-screen.txt 2>&1) || true
+if (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$plot" --svg) >"$work/plot.out" 2>&1; then
+  fail "the files of a broken-off run were drawn"
+elif ! grep -q 'BURIAL.DAT ends at 65.00 M.A., MATURE.DAT at 0.00 M.A.' "$work/plot.out"; then
+  fail "the broken-off run is refused for another reason: $(cat "$work/plot.out")"
+fi
+
 finish "problem(s) in the sample run" "sample run: $records burial points, drawn"
