@@ -1,5 +1,8 @@
 // The burial program: the dialogue on the terminal, with the words of the
 // command line for blank file names.
+#include <fcntl.h>
+
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -10,7 +13,24 @@
 #include "fmtio/fmtio.h"
 #include "program.h"
 
+namespace {
+
+// A standard stream closed by the caller (burial < answers >&-) would leave
+// its number to the first file the program opens, and the screen's text
+// would go into that file. Its place is held by /dev/null opened for reading
+// only, on which every write fails as on the closed stream.
+void hold_closed_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // Those below fd are open: it is the number open gives.
+    static_cast<void>(::open("/dev/null", O_RDONLY));
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  hold_closed_standard_streams();
   // A file size limit (ulimit -f) makes the write fail, which the error
   // report then tells, instead of killing the program mid-record.
   std::signal(SIGXFSZ, SIG_IGN);

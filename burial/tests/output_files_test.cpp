@@ -1,7 +1,11 @@
 // burial's output files against what else lives in the directory: a second
 // run at the same time, links in place of the files, a file being written
 // named as the input, and a screen that is lost on the way.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -198,6 +202,55 @@ TEST_F(OutputFiles, ClosedScreenPipeIsNoSilentDeath) {
     EXPECT_EQ(run.errors(), c.errors);
     if (c.whole_run) expect_files_of_a_lone_run();
   }
+}
+
+// Standard output closed by the caller (burial < answers >&-) in a
+// directory that cannot be locked (here: one that cannot be read, as root by
+// a user without rights). The number of the closed stream must not go to a
+// file the run writes, which would then take the screen's text: the files
+// are those of a lone run, and with its screen lost the run ends with
+// status 1 and says why.
+TEST_F(OutputFiles, ClosedStandardOutputSendsNothingIntoTheFiles) {
+  const fs::path root = work().parent_path();
+  write(work() / "HIST.DAT", history);
+  // The exact name: the directory cannot be searched for a name in
+  // another case.
+  write(root / "keys.txt", file_keys("HIST.DAT"));
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(work(), fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                              fs::perms::group_exec | fs::perms::others_write |
+                              fs::perms::others_exec);
+  const std::string work_text = work().string();
+  const std::string keys_text = (root / "keys.txt").string();
+  const std::string errors_text = (root / "errors.txt").string();
+  constexpr int cannot_drop_rights = 125;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int keys = ::open(keys_text.c_str(), O_RDONLY);
+    const int errors = ::open(errors_text.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (keys < 0 || errors < 0 || ::dup2(keys, 0) < 0 || ::dup2(errors, 2) < 0) ::_exit(120);
+    ::close(keys);
+    ::close(errors);
+    ::close(1);
+    if (::chdir(work_text.c_str()) != 0) ::_exit(121);
+    if (::geteuid() == 0) {
+      constexpr uid_t nobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+        ::_exit(cannot_drop_rights);
+      }
+    }
+    ::execl(BURIAL_EXE, BURIAL_EXE, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(work(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  if (WEXITSTATUS(status) == cannot_drop_rights) GTEST_SKIP() << "cannot run as another user";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(content_of(root / "errors.txt"), "burial: cannot write the screen output\n");
+  expect_files_of_a_lone_run();
 }
 
 }  // namespace

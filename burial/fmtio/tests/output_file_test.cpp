@@ -2,9 +2,13 @@
 // links replaced instead of written through, a file being written refused
 // as a file to read, and the error report seen when the screen is lost.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <sstream>
 
+#include "fmtio/io_state.h"
 #include "io_fixture.h"
 
 namespace fmtio::testing {
@@ -24,6 +28,35 @@ TEST_F(OutputFiles, EachRecordIsOnDiskAsSoonAsItIsComplete) {
   EXPECT_EQ(read_file("BURIAL.DAT"), "     100.00     1.5000\r\n");
   write_formatted(io, 10, Format("(' end')"));
   EXPECT_EQ(read_file("BURIAL.DAT"), "     100.00     1.5000\r\n part end\r\n");
+}
+
+// A signal that ends the program while a record is on its way, which the
+// kernel may leave half written when the signal kills the process: the
+// handler cuts the file back to its whole records, then the process ends as
+// the signal ends it by default. In a child process, which the signal ends.
+TEST_F(OutputFiles, SignalCutsTheRecordOnItsWay) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    fs::remove(dir_ / "MONI.DAT");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (const int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+      Io& io = make_io();
+      open_unit(io, 12, "MONI.DAT", OpenMode::new_file);
+      write_formatted(io, 12, Format("(' whole')"));
+      // The first bytes of the next record, as a write stopped part-way
+      // leaves them.
+      if (::write(io.state().units[12].output.fd(), " ha", 3) != 3) ::_exit(2);
+      cut_files_on_signals();
+      ::raise(signal_number);
+      ::_exit(3);  // the signal did not end the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+    EXPECT_EQ(read_file("MONI.DAT"), " whole\r\n");
+  }
 }
 
 // However the name stood for another file, that file keeps its contents and
