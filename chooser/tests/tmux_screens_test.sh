@@ -112,12 +112,16 @@ settled_capture() {
   printf '%s\n' "$last"
 }
 
-# Runs one scripted run under a terminal type; prints its screens.
+# Runs one scripted run under a terminal type; prints its screens. What
+# chooser writes to standard error is kept apart and told afterwards: the
+# sanitizer build reports a leak of the terminal library at exit on
+# 256-colour terminals, which must not turn the exit status shown here.
 run_screens() {
   local name=$1 term=$2 step key text
   local -n steps="${name}_run"
+  : >"$work/stderr"
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "env $locale_env TERM=$term $(printf %q "$chooser"); echo \"exit status \$?\"; sleep 60" ||
+    "env $locale_env TERM=$term LSAN_OPTIONS=exitcode=0 $(printf %q "$chooser") 2>$work/stderr; echo \"exit status \$?\"; sleep 60" ||
     fail "cannot start tmux"
   for step in "${steps[@]}"; do
     key=${step%%|*}
@@ -137,6 +141,10 @@ run_screens() {
     fi
   done
   tm kill-session -t "$session"
+  if [[ -s $work/stderr ]]; then
+    echo "note: $name run, TERM=$term: chooser wrote to standard error:" >&2
+    head -n 5 "$work/stderr" >&2
+  fi
 }
 
 version=$(tmux -V)
