@@ -27,7 +27,8 @@ session=screens
 # where the program waits for the next key, or after its end. A step marked
 # with a leading "." is only driven: its screen is one that another run
 # records already. The key "resize" narrows the terminal and widens it
-# again, so that the screen is drawn again whole.
+# again, so that the screen is drawn again whole (down to the bottom row of
+# the frame, which the narrowed terminal lost).
 colour_run=(
   "|What Is Quarlo ?"
   "Enter|Distribution Notice"
@@ -35,7 +36,7 @@ colour_run=(
   "Enter|Your Selection ="
   "c|Will the grid be used for reserve calculations ? "
   "y|Is the data subject to large errors ? "
-  "resize|Is the data subject to large errors ? "
+  "resize|└──────────────────────────────────────────────────────────────────────────────┘"
   "n| 4). The data is in linear lines."
   "x|exit status 0"
 )
