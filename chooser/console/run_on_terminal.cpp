@@ -54,6 +54,14 @@ class Session {
   TerminalRescue& rescue_;
 };
 
+// The last screen, held back by the device, is sent only to a terminal
+// without a screen of its own for full-screen programs: there it stays
+// after the end. Otherwise that screen would be gone at once, and its text
+// is printed again on the normal screen instead.
+void keep_last_screen(TerminalDevice& device) {
+  if (!has_alternate_screen()) device.present();
+}
+
 }  // namespace
 
 int run_on_terminal(const std::function<void(Console&)>& program, const TerminalOptions& options) {
@@ -97,6 +105,7 @@ int run_on_terminal(const std::function<void(Console&)>& program, const Terminal
       status = end.status;
     }
     last = console.screen();
+    keep_last_screen(device);
   } catch (const ProgramEnd& end) {
     status = end.status;  // a signal during start-up
   } catch (...) {

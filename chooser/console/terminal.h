@@ -11,6 +11,9 @@ struct TerminalOptions {
   // Repaint the whole screen on every show instead of only the changed
   // cells (for comparing the bytes sent).
   bool full_repaint = false;
+  // Send every show at once instead of holding the screen back until the
+  // program waits for a key (for measuring the bytes of each update).
+  bool send_each_show = false;
 };
 
 int run_on_terminal(const std::function<void(Console&)>& program, const TerminalOptions& options);

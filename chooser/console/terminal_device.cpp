@@ -140,21 +140,37 @@ void TerminalDevice::draw_cell(int row, int col, const Cell& cell) {
   mvwadd_wch(stdscr, row, col, &wide);
 }
 
+void TerminalDevice::set_cursor_state(int state) {
+  if (state == cursor_state_) return;
+  curs_set(state);  // sent at once
+  cursor_state_ = state;
+}
+
 void TerminalDevice::place_cursor() {
-  const bool inside = cursor_row_ < LINES && cursor_col_ < COLS;
-  const int state = cursor_visible_ && inside ? 1 : 0;
-  if (state != cursor_state_) {
-    curs_set(state);
-    cursor_state_ = state;
-  }
-  if (inside) wmove(stdscr, cursor_row_, cursor_col_);
+  const bool inside = wanted_.cursor_row < LINES && wanted_.cursor_col < COLS;
+  const bool visible = wanted_.cursor_visible && inside;
+  if (!visible) set_cursor_state(0);
+  if (inside) wmove(stdscr, wanted_.cursor_row, wanted_.cursor_col);
+  wrefresh(stdscr);
+  // Shown only once the screen is complete, where the program waits.
+  if (visible) set_cursor_state(1);
 }
 
 void TerminalDevice::show(const Screen& screen, int cursor_row, int cursor_col,
                           bool cursor_visible) {
-  cursor_row_ = cursor_row;
-  cursor_col_ = cursor_col;
-  cursor_visible_ = cursor_visible;
+  wanted_ = Frame{screen, cursor_row, cursor_col, cursor_visible};
+  pending_ = true;
+  if (options_.send_each_show) {
+    present();
+  } else if (!cursor_visible) {
+    set_cursor_state(0);  // the key is taken: the cursor goes now, the cells follow
+  }
+}
+
+void TerminalDevice::present() {
+  if (!pending_) return;
+  pending_ = false;
+  const Screen& screen = wanted_.screen;
   const bool all = !drawn_valid_ || options_.full_repaint;
   for (int row = 0; row < screen_rows; ++row) {
     for (int col = 0; col < screen_cols; ++col) {
@@ -165,14 +181,14 @@ void TerminalDevice::show(const Screen& screen, int cursor_row, int cursor_col,
   drawn_valid_ = true;
   if (options_.full_repaint) clearok(curscr, TRUE);
   place_cursor();
-  wrefresh(stdscr);
 }
 
 void TerminalDevice::redraw() {
   werase(stdscr);
   clearok(curscr, TRUE);
   drawn_valid_ = false;
-  show(drawn_, cursor_row_, cursor_col_, cursor_visible_);
+  pending_ = true;
+  present();
 }
 
 std::optional<DeviceKey> TerminalDevice::act_on_signal() {
@@ -183,6 +199,7 @@ std::optional<DeviceKey> TerminalDevice::act_on_signal() {
 }
 
 std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
+  if (wait) present();
   wtimeout(stdscr, wait ? -1 : 0);
   for (;;) {
     if (auto key = act_on_signal()) return key;
@@ -212,6 +229,7 @@ std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
 }
 
 void TerminalDevice::bell() {
+  present();
   beep();
 }
 

@@ -1,5 +1,12 @@
 // The real-terminal face: shows the screen model through ncursesw, sending
 // only the cells that changed, and delivers keys in PC terms.
+//
+// What the console shows is held back until the program waits for a key (or
+// sounds the bell), then sent as one update from the screen last sent: a
+// run of window operations between two keys costs only the cells that
+// differ at the end, and a screen the program leaves without waiting (the
+// blank screen and "Program interrupted" just before the end) is never
+// sent unless present() is called.
 #pragma once
 
 #include <array>
@@ -18,9 +25,14 @@ class TerminalDevice : public Device {
   void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) override;
   std::optional<DeviceKey> next_key(bool wait) override;
   void bell() override;
+  // Sends the screen held back, if any.
+  void present();
 
  private:
   void draw_cell(int row, int col, const Cell& cell);
+  // curs_set, when the state changes.
+  void set_cursor_state(int state);
+  // Moves the cursor and sends the update.
   void place_cursor();
   void redraw();  // everything again, after the terminal changed size
   // The key for a pending signal; throws ProgramEnd for SIGTERM and SIGHUP.
@@ -32,11 +44,16 @@ class TerminalDevice : public Device {
   std::array<bool, 256> representable_{};
   bool colour_ = false;
   int pair_base_ = 0;
-  Screen drawn_{};            // the screen last shown
+  Screen drawn_{};            // the screen last sent
   bool drawn_valid_ = false;  // the terminal holds drawn_
-  int cursor_row_ = 0;
-  int cursor_col_ = 0;
-  bool cursor_visible_ = false;
+  struct Frame {
+    Screen screen{};
+    int cursor_row = 0;
+    int cursor_col = 0;
+    bool cursor_visible = false;
+  };
+  Frame wanted_;           // as last shown by the console
+  bool pending_ = false;   // wanted_ not sent yet
   int cursor_state_ = -1;  // as last set with curs_set
 };
 

@@ -5,11 +5,13 @@
 # pipe-pane) and, for each key of the consultation, the time from sending
 # the key to the moment the updated screen shows the expected text (polled
 # with capture-pane, so tmux's own delay is included).
-# Usage: measure_session.sh path/to/chooser [TERM]
+# Usage: measure_session.sh path/to/chooser [TERM [BYTES_FILE]]
+#   BYTES_FILE keeps a copy of the bytes sent.
 set -u
 
-chooser=${1:?usage: $0 path/to/chooser [TERM]}
+chooser=${1:?usage: $0 path/to/chooser [TERM [BYTES_FILE]]}
 term=${2:-screen}
+keep=${3:-}
 command -v tmux >/dev/null 2>&1 || { echo "tmux not found"; exit 1; }
 
 work=$(mktemp -d)
@@ -60,6 +62,7 @@ for ((i = 0; i < 200; i++)); do
 done
 sleep 0.3
 tm pipe-pane -t run
+[[ -n $keep ]] && cp "$work/bytes" "$keep"
 
 echo "TERM=$term, one scripted run (3 pages, 'c', 'y', 'n', exit):"
 echo "bytes sent to the terminal: $(wc -c <"$work/bytes")"

@@ -3,8 +3,9 @@
 //
 //   console_demo                 the interactive demo
 //   console_demo --script        a fixed run of window operations without
-//                                waiting for keys (for measuring the bytes
-//                                the terminal face sends)
+//                                waiting for keys, each sent at once (for
+//                                measuring the bytes the terminal face
+//                                sends per update)
 //   console_demo --script --full-repaint
 //                                the same, repainting the whole screen on
 //                                every operation
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--script") {
       scripted = true;
+      options.send_each_show = true;
     } else if (arg == "--full-repaint") {
       options.full_repaint = true;
     } else if (arg == "--error") {
