@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 namespace console {
 namespace {
@@ -15,15 +17,37 @@ namespace {
 struct FatalSignal {
   int number;
   // The kernel or abort() ends the process even when the signal was found
-  // ignored, so the handler goes in whatever was found; the others, found
-  // ignored, do not end the process and stay ignored.
+  // ignored, so the handler goes in whatever was found. The others get it
+  // only over the default action: found ignored, they do not end the
+  // process and stay ignored; found handled (a profiler's SIGPROF, set up
+  // before main), the handler stays.
   bool ends_even_if_ignored;
 };
 
-constexpr FatalSignal fatal_signals[TerminalRescue::fatal_signal_count] = {
-    {SIGQUIT, false}, {SIGABRT, true}, {SIGUSR1, false}, {SIGUSR2, false}, {SIGALRM, false},
-    {SIGPIPE, false}, {SIGSEGV, true}, {SIGBUS, true},   {SIGFPE, true},   {SIGILL, true},
+// The signals whose default action ends the process, besides SIGINT,
+// SIGTERM and SIGHUP; the real-time ones come on top (their numbers are
+// known only at run time).
+constexpr FatalSignal fatal_signals[] = {
+    {SIGQUIT, false},   {SIGABRT, true},    {SIGUSR1, false}, {SIGUSR2, false}, {SIGALRM, false},
+    {SIGPIPE, false},   {SIGVTALRM, false}, {SIGPROF, false}, {SIGXCPU, false}, {SIGXFSZ, false},
+#ifdef SIGPOLL
+    {SIGPOLL, false},
+#endif
+#ifdef SIGPWR
+    {SIGPWR, false},
+#endif
+#ifdef SIGSTKFLT
+    {SIGSTKFLT, false},
+#endif
+    {SIGSEGV, true},    {SIGBUS, true},     {SIGFPE, true},   {SIGILL, true},   {SIGTRAP, true},
+    {SIGSYS, true},
 };
+
+std::vector<FatalSignal> all_fatal_signals() {
+  std::vector<FatalSignal> all(std::begin(fatal_signals), std::end(fatal_signals));
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) all.push_back({number, false});
+  return all;
+}
 
 constexpr int noted_descriptors[] = {STDIN_FILENO, STDOUT_FILENO};
 constexpr std::size_t leave_capacity = 1024;  // far more than any terminal needs
@@ -117,18 +141,17 @@ TerminalRescue::TerminalRescue() {
   action.sa_handler = rescue_and_end;
   sigfillset(&action.sa_mask);  // nothing else runs while the terminal is put back
   action.sa_flags = SA_ONSTACK;
-  for (int i = 0; i < fatal_signal_count; ++i) {
+  for (const FatalSignal& fatal : all_fatal_signals()) {
     struct sigaction current {};
-    if (sigaction(fatal_signals[i].number, nullptr, &current) != 0) continue;
-    if (current.sa_handler == SIG_IGN && !fatal_signals[i].ends_even_if_ignored) continue;
-    installed_[i] = sigaction(fatal_signals[i].number, &action, &previous_[i]) == 0;
+    if (sigaction(fatal.number, nullptr, &current) != 0) continue;
+    if (current.sa_handler != SIG_DFL && !fatal.ends_even_if_ignored) continue;
+    Installed entry{fatal.number, {}};
+    if (sigaction(fatal.number, &action, &entry.previous) == 0) installed_.push_back(entry);
   }
 }
 
 TerminalRescue::~TerminalRescue() {
-  for (int i = 0; i < fatal_signal_count; ++i) {
-    if (installed_[i]) sigaction(fatal_signals[i].number, &previous_[i], nullptr);
-  }
+  for (const Installed& entry : installed_) sigaction(entry.number, &entry.previous, nullptr);
   if (stack_set_) sigaltstack(&previous_stack_, nullptr);
   found.screen_on = 0;
   found.modes_noted = 0;

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Every signal that ends the chooser leaves the terminal as it was found:
 # the chooser, waiting at its first question in a real terminal, is sent
-# each signal of the table; the terminal modes must come back, the
-# alternate screen go off, the cursor show, the attributes be reset, and the
-# process end with the signal's own status (SIGINT, SIGTERM and SIGHUP end
-# it through the console, as they always have). Driven through a private
-# tmux server, one 80x25 session per signal.
+# each signal of the table (those whose default action ends a process,
+# SIGKILL aside, which no program can catch; of the real-time ones the
+# first and the last); the terminal modes must come back, the alternate
+# screen go off, the cursor show, the attributes be reset, and the process
+# end with the signal's own status (SIGINT, SIGTERM and SIGHUP end it
+# through the console, as they always have). Driven through a private tmux
+# server, one 80x25 session per signal.
 # Usage: tmux_signals_test.sh path/to/chooser
 set -u
 
@@ -21,7 +23,9 @@ session=""
 cases=(
   "INT 130" "TERM 143" "HUP 129"
   "QUIT 131" "ABRT 134" "USR1 138" "USR2 140" "ALRM 142" "PIPE 141"
-  "SEGV 139" "BUS 135" "FPE 136" "ILL 132"
+  "VTALRM 154" "PROF 155" "XCPU 152" "XFSZ 153" "IO 157" "PWR 158" "STKFLT 144"
+  "RTMIN 162" "RTMAX 192"
+  "SEGV 139" "BUS 135" "FPE 136" "ILL 132" "TRAP 133" "SYS 159"
 )
 
 # All sessions first, so that the chooser runs start side by side.
