@@ -17,9 +17,8 @@
 
 namespace fmtio {
 
-// Characters kept of one input line; the rest of a longer line is ignored.
+// Characters kept of one typed line; the rest of a longer line is ignored.
 inline constexpr std::size_t console_record_length = 132;
-inline constexpr std::size_t file_record_length = 1024;
 // Characters kept of an answer in the file-name dialogue.
 inline constexpr std::size_t name_answer_length = 80;
 // Unit numbers run from 0 (the console) to max_unit.
@@ -37,7 +36,6 @@ struct Unit {
   std::string name;                    // as shown in the error report
   std::unique_ptr<std::filebuf> file;  // input side of a file opened old
   OutputFile output;                   // output side of a file opened new
-  std::filesystem::path path;          // the file on disk (file units)
   int line_number = 0;
   bool end_mark_seen = false;  // a file's end-of-file mark (Ctrl-Z) was read
 };

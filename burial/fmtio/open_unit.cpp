@@ -115,7 +115,6 @@ void open_new(Io& io, Unit& u, const DosName& dos) {
   const int fd = create_file(path);
   if (fd < 0) error_report(io, create_error(errno), dos.shown);
   u.output = OutputFile(fd);
-  u.path = path;
 }
 
 }  // namespace
