@@ -114,7 +114,7 @@ void PrintTo(const FileCase& c, std::ostream* out) {
 
 std::string binary_garbage() {
   std::mt19937 random(7);
-  std::string text(64 * 1024, '\0');
+  std::string text(std::size_t{64} * 1024, '\0');
   for (char& c : text) c = static_cast<char>(random() & 0xFF);
   return text;
 }

@@ -28,11 +28,11 @@ class IoTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // A fresh Io reading `typed` from the keyboard.
-  Io& make_io(const std::string& typed = "", std::vector<std::string> words = {}) {
+  Io& make_io(const std::string& typed = "", const std::vector<std::string>& words = {}) {
     keyboard_.str(typed);
     keyboard_.clear();
     screen_.str("");
-    io_ = std::make_unique<Io>(keyboard_, screen_, std::move(words), dir_);
+    io_ = std::make_unique<Io>(keyboard_, screen_, words, dir_);
     return *io_;
   }
 
