@@ -28,8 +28,8 @@ wait_for() {
 # Sends a key until the screen shows the text: the bell throws away keys that
 # are still pending, so a key sent right after a storm may be lost.
 press_until() {
-  local key=$1 text=$2 attempt
-  for attempt in 1 2 3 4 5; do
+  local key=$1 text=$2 _
+  for _ in 1 2 3 4 5; do
     tm send-keys -t "$session" "$key"
     wait_for "$text" 3 && return 0
   done
