@@ -12,7 +12,7 @@ if [[ ${2:-} == sanitized ]]; then
   echo "a sanitizer build does not run under valgrind: skipped"
   exit 77
 fi
-command -v valgrind >/dev/null 2>&1 || { echo "valgrind not found: skipped"; exit 77; }
+command -v valgrind >/dev/null 2>&1 || { echo "SKIP: valgrind is not installed (Debian: valgrind)"; exit 77; }
 socket="chooser-valgrind-$$"
 session=""
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
