@@ -34,6 +34,7 @@ burial|Protected file.
 burial|Device full
 burial|(Line too long)
 chooser| Program interrupted
+chooser| Questions and Answers 
 chooser|Press 'R' To Re-start The Program, Any Other Key To Exit
 CASES
 
