@@ -48,6 +48,11 @@ done < <(paste -d '|' <(records "$work/start/BURIAL.DAT") <(records "$work/start
 run_burial "$work/start-deep" < <(printf '%s\n' n Start 1 y n 20 30 100 1.5 n n)
 quoted "start without deposition" "$(records "$work/start-deep/BURIAL.DAT")"
 
+# An older time typed after 100 M.A. is refused with the message quoted.
+run_burial "$work/older" < <(printf '%s\n' n Older 1 y n 20 30 100 0 y 120 1 100 0 n n)
+refusal=$(grep 'is older than' "$work/older/screen.txt") || fail "older time: no refusal on screen"
+quoted "older time" "$refusal"
+
 # Its variant that shows the onset line (quoted inside a list item).
 run_burial "$work/onset" < <(first_run 0.75)
 while IFS= read -r line; do
