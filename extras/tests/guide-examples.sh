@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The user's guide quotes what burial writes for its first run, for a history
 # started with and without the deposition of the horizon, and for the sample
-# history: runs each and checks that every record quoted is the one the
-# program writes today.
+# history, and the message that refuses an older time: runs each and checks
+# that every record and message quoted is the one the program writes today.
 # Usage: guide-examples.sh PATH_TO_burial PATH_TO_guide.md EXAMPLES_DIR
 set -euo pipefail
 burial=$(realpath "$1")
