@@ -9,7 +9,7 @@ set -u
 
 chooser=${1:?usage: $0 path/to/chooser}
 here=$(cd "$(dirname "$0")" && pwd)
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (Debian: tmux)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

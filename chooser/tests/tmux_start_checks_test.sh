@@ -13,7 +13,7 @@ socket="chooser-start-$$"
 session=""
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
-command -v tic >/dev/null 2>&1 || { echo "tic not found: skipped"; exit 77; }
+command -v tic >/dev/null 2>&1 || { echo "SKIP: tic is not installed (Debian: ncurses-bin)"; exit 77; }
 
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT

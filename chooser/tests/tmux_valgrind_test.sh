@@ -9,10 +9,10 @@ set -u
 
 chooser=${1:?usage: $0 path/to/chooser [sanitized]}
 if [[ ${2:-} == sanitized ]]; then
-  echo "a sanitizer build does not run under valgrind: skipped"
+  echo "SKIP: a sanitizer build does not run under valgrind"
   exit 77
 fi
-command -v valgrind >/dev/null 2>&1 || { echo "valgrind not found: skipped"; exit 77; }
+command -v valgrind >/dev/null 2>&1 || { echo "SKIP: valgrind is not installed (Debian: valgrind)"; exit 77; }
 socket="chooser-valgrind-$$"
 session=""
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The user's guide quotes what burial writes for its first run and for the
-# sample history: runs both and checks that every record quoted is the one
-# the program writes today.
+# The user's guide quotes what burial writes for its first run, for a history
+# started with and without the deposition of the horizon, and for the sample
+# history, and the message that refuses an older time: runs each and checks
+# that every record and message quoted is the one the program writes today.
 # Usage: guide-examples.sh PATH_TO_burial PATH_TO_guide.md EXAMPLES_DIR
 set -euo pipefail
 burial=$(realpath "$1")
@@ -36,6 +37,21 @@ done < <(paste -d '|' <(records "$work/first/BURIAL.DAT") <(records "$work/first
 while IFS= read -r line; do
   quoted "first run" "$line"
 done < <(records "$work/first/MONI.DAT" | tail -n +3)
+
+# The history started with the deposition of the horizon (its age, thickness
+# 0) before 1.5 km at 100 M.A.: both files side by side, and BURIAL.DAT of
+# the same history without that first interval.
+run_burial "$work/start" < <(printf '%s\n' n Start 1 y n 20 30 120 0 y 100 1.5 n n)
+while IFS='|' read -r depth tti; do
+  quoted "start at deposition" "$depth    $tti"
+done < <(paste -d '|' <(records "$work/start/BURIAL.DAT") <(records "$work/start/MATURE.DAT"))
+run_burial "$work/start-deep" < <(printf '%s\n' n Start 1 y n 20 30 100 1.5 n n)
+quoted "start without deposition" "$(records "$work/start-deep/BURIAL.DAT")"
+
+# An older time typed after 100 M.A. is refused with the message quoted.
+run_burial "$work/older" < <(printf '%s\n' n Older 1 y n 20 30 100 0 y 120 1 100 0 n n)
+refusal=$(grep 'is older than' "$work/older/screen.txt") || fail "older time: no refusal on screen"
+quoted "older time" "$refusal"
 
 # Its variant that shows the onset line (quoted inside a list item).
 run_burial "$work/onset" < <(first_run 0.75)

@@ -27,7 +27,14 @@ burial| 60.0 ***;
 burial| UNIT 9?
 burial|Time:   60.00 M.A.
 burial|Stop - Program terminated.
+burial|Another run of burial is writing in this directory.
+burial|burial: cannot write the screen output
+burial|File in use,
+burial|Protected file.
+burial|Device full
+burial|(Line too long)
 chooser| Program interrupted
+chooser| Questions and Answers 
 chooser|Press 'R' To Re-start The Program, Any Other Key To Exit
 CASES
 

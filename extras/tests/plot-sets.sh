@@ -2,21 +2,25 @@
 # Sets of files that do not come from one whole run of burial: each is
 # refused with a message that names what is wrong and status 1, and --force
 # draws one anyway. The whole run is the hand-made one of plot-fixture.sh.
+# The sets are looked at before gnuplot is needed, so the refusals are
+# checked without it; drawing needs it.
 # Usage: plot-sets.sh PATH_TO_burial-plot
 set -euo pipefail
 plot=$(realpath "$1")
 
 # shellcheck source-path=SCRIPTDIR source=checks.sh
 . "$(dirname "$0")/checks.sh"
-require gnuplot "gnuplot is not installed (Debian: gnuplot-nox); the plot cannot be checked"
 # shellcheck source-path=SCRIPTDIR source=plot-fixture.sh
 . "$(dirname "$0")/plot-fixture.sh"
+have_gnuplot=yes
+command -v gnuplot >/dev/null || have_gnuplot=no
 
-# The whole run itself is drawn without a word on stderr.
+# The whole run itself is drawn without a word on stderr; without gnuplot it
+# gets as far as the drawing, which says that gnuplot is missing.
 write_run "$work/whole"
 if run_plot "$work/whole" --svg; then
   if [ -s "$work/err" ]; then fail "whole run: messages on stderr: $(cat "$work/err")"; fi
-else
+elif [ $have_gnuplot = yes ] || [ "$(cat "$work/err")" != "burial-plot: gnuplot not found; install it (Debian: apt install gnuplot-nox)" ]; then
   fail "whole run refused: $(cat "$work/err")"
 fi
 
@@ -44,6 +48,12 @@ MATURE.DAT of a run broken off in the maturation|sed -i '5,$d' MATURE.DAT|BURIAL
 MONI.DAT of a run broken off in the maturation|sed -i '$d' MONI.DAT|MONI.DAT ends at 20.00 M.A., MATURE.DAT at 0.00 M.A.
 MONI.DAT without the phases|sed -i '3,$d' MONI.DAT|MONI.DAT logs no phase, but MATURE.DAT reaches TTI .4000E\+04
 CASES
+
+if [ $have_gnuplot = no ]; then
+  finish "mixed-set check(s) failed" "plot: mixed sets refused"
+  echo "SKIP: gnuplot is not installed (Debian: gnuplot-nox); mixed sets are refused, but no plot was drawn"
+  exit 77
+fi
 
 # Told to draw anyway, it draws a mixed set and says what is wrong.
 write_run "$work/forced"

@@ -36,7 +36,10 @@ grep -q 'oil generation' "$work/MONI.DAT" || fail "the sample never reaches the 
 if command -v gnuplot >/dev/null; then
   if (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$plot" --svg --png) >"$work/plot.out" 2>&1; then
     { [ -s "$work/burial-plot.svg" ] && [ -s "$work/burial-plot.png" ]; } || fail "plot files not written"
-    grep -q 'oil from' "$work/burial-plot.svg" || fail "the plot does not mark the oil window"
+    # The labels as the README and the user's guide quote them.
+    for label in 'oil from ≈106.4 M.A.' 'wet gas from ≈88.3 M.A.'; do
+      grep -qF "$label" "$work/burial-plot.svg" || fail "the plot does not label '$label'"
+    done
   else
     fail "burial-plot failed: $(cat "$work/plot.out")"
   fi
