@@ -10,8 +10,8 @@ namespace burial {
 
 // When the command line is `--help` or `--version` alone, writes the usage or
 // the version to out and gives the exit status; otherwise nothing happens and
-// the words keep their role in the dialogue.
+// the words keep their role in the dialogue. A failed write is said on err.
 std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out);
+                                              std::ostream& out, std::ostream& err);
 
 }  // namespace burial

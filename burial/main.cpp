@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   fmtio::cut_files_on_signals();
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = burial::answer_information_request(words, std::cout)) return *status;
+  if (const auto status = burial::answer_information_request(words, std::cout, std::cerr))
+    return *status;
   try {
     fmtio::Io io(std::cin, std::cout, words, ".", &std::cerr);
     burial::run_program(io);

@@ -19,7 +19,7 @@ constexpr std::string_view usage_text =
 }  // namespace
 
 std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out) {
+                                              std::ostream& out, std::ostream& err) {
   if (words.size() != 1) return std::nullopt;
   if (words[0] == "--help") {
     out << usage_text;
@@ -29,7 +29,9 @@ std::optional<int> answer_information_request(const std::vector<std::string>& wo
     return std::nullopt;
   }
   out.flush();
-  return out ? 0 : 1;
+  if (out) return 0;
+  err << "chooser: cannot write the " << (words[0] == "--help" ? "usage" : "version") << '\n';
+  return 1;
 }
 
 }  // namespace chooser

@@ -31,6 +31,15 @@ for program in burial chooser; do
   [ "$(cat "$work/out")" = "$program (basin-tools) $version" ] ||
     fail "$program --version printed: $(cat "$work/out")"
   [ -n "$(ls -A "$work/dir")" ] && fail "$program --version created: $(ls -A "$work/dir")"
+
+  # Output that cannot be written is no success, and is said.
+  if [ -w /dev/full ]; then
+    status=0
+    "$exe" --help </dev/null >/dev/full 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "$program --help on a full device: status $status"
+    grep -q "^$program: cannot write the usage" "$work/err" ||
+      fail "$program --help on a full device said nothing"
+  fi
 done
 
 # Beside another word the first word is a file name for the dialogue, which
