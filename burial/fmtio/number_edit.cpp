@@ -1,17 +1,23 @@
 // Fw.d and Ew.d editing of 32-bit reals.
 //
-// The digits are worked on in a line of characters with zeros on both sides
-// of the significant digits. Any digit position a field of up to
-// `short_number` characters shows then lies inside the line, and such a
-// field is laid out with a few copies of fixed size, whatever the number of
-// digits; longer numbers are laid out one character at a time.
+// A number (sign, digits, point, exponent) of at most 16 characters with at
+// most 8 decimals (F) or 11 digits (E), which is every field the program
+// writes, is edited with its digits in one 64-bit word, a byte each, and
+// written to the field in whole words: no character is read back from
+// memory and nothing branches on the digits. Other numbers, and NaN and
+// infinity, go the long way (long_edit.cpp).
 #include "fmtio/number_edit.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "fmtio/long_edit.h"
 
 namespace fmtio {
 
@@ -20,128 +26,131 @@ namespace {
 // A 32-bit real never shows more than this many significant digits.
 constexpr int max_significant = 7;
 
-// The longest number (sign, digits, point, exponent) laid out by block copies.
-constexpr int short_number = 32;
+// The longest number edited here, and the most decimals of an F field.
+constexpr int max_length = 16;
+constexpr int max_fixed_decimals = 8;
 
-// Room for the digits of a Decimal.
-constexpr int max_digits = static_cast<int>(sizeof(Decimal{}.digits));
+// Room past the field for the whole words written at its end.
+constexpr int slack = 16;
 
-// The significant digits d1..dn of 0.d1d2...dn x 10^exponent, with at least
-// `lead` zeros before d1 and `trail` zeros after dn; count 0 means zero.
-struct DigitLine {
-  static constexpr int lead = short_number;
-  static constexpr int trail = 2 * short_number;
-  char text[lead + max_digits + trail];
-  char* digits = text + lead;
-  int count = 0;
-  int exponent = 0;
-};
-
-void load_zero(DigitLine& x) {
-  std::memset(x.text, '0', sizeof x.text);
+constexpr std::uint64_t repeated(char c) {
+  return 0x0101010101010101 * static_cast<unsigned char>(c);
 }
 
-// The shortest digits that read back as the same 32-bit real, for a finite,
-// non-zero magnitude: to_chars in scientific form ("d.ddde+XX", or "de+XX"
-// for a single digit), the first digit moved over the point.
-void load_shortest(DigitLine& x, float magnitude) {
-  char* const start = x.digits - 1;
+// below[k]: bytes 0 to k - 1 set.
+constexpr std::array<std::uint64_t, 9> below = [] {
+  std::array<std::uint64_t, 9> masks{};
+  for (int k = 1; k <= 8; ++k) masks[k] = masks[k - 1] << 8 | 0xff;
+  return masks;
+}();
+
+constexpr std::uint64_t reverse_bytes(std::uint64_t v) {
+  v = (v & 0x00ff00ff00ff00ff) << 8 | ((v >> 8) & 0x00ff00ff00ff00ff);
+  v = (v & 0x0000ffff0000ffff) << 16 | ((v >> 16) & 0x0000ffff0000ffff);
+  return v << 32 | v >> 32;
+}
+
+// Eight characters as a word, the first in the lowest byte.
+std::uint64_t load(const char* p) {
+  std::uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, 8);
+  } else {
+    for (int k = 0; k < 8; ++k) v |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+  }
+  return v;
+}
+
+// The first n bytes of a word as characters, the lowest byte first.
+void store(char* p, std::uint64_t v, int n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &v, static_cast<std::size_t>(n));
+  } else {
+    for (int k = 0; k < n; ++k) p[k] = static_cast<char>(v >> (8 * k));
+  }
+}
+// Digits d1 to d8 as values 0..9, d1 in the lowest byte: the value is
+// 0.d1d2...d8 x 10^exponent, zero when all are 0 (exponent 0 then).
+struct Digits {
+  std::uint64_t values;
+  int exponent;
+};
+
+// The shortest round-trip digits of a finite, non-zero magnitude, as
+// to_chars writes them in scientific form ("d.ddde+XX", or "de+XX" for a
+// single digit). Eight digits are enough: at most seven are kept and the
+// next one decides the rounding.
+Digits shortest_digits(float magnitude) {
+  char text[32];
+  std::memset(text, '0', 16);
   const char* const end =
-      std::to_chars(start, x.text + sizeof x.text, magnitude, std::chars_format::scientific).ptr;
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
   // The decimal exponent of a float lies in -45..38: a sign and two digits.
   const char* const e = end - 4;
   const int power = (e[2] - '0') * 10 + (e[3] - '0');
-  x.exponent = (e[1] == '-' ? -power : power) + 1;
-  x.count = e == start + 1 ? 1 : static_cast<int>(e - start) - 1;
-  x.digits[0] = start[0];
-  std::memset(x.text, '0', DigitLine::lead);
-  std::memset(x.digits + x.count, '0', DigitLine::trail);
+  const int negative = e[1] == '-' ? 1 : 0;
+  const int count = std::min(e == text + 1 ? 1 : static_cast<int>(e - text) - 1, 8);
+  const std::uint64_t chars = load(text + 2) << 8 | static_cast<unsigned char>(text[0]);
+  return Digits{(chars - repeated('0')) & below[count], (power ^ -negative) + negative + 1};
 }
 
-void load_decimal(DigitLine& x, const Decimal& d) {
-  load_zero(x);
-  x.count = std::clamp(d.count, 0, max_digits);
-  std::memcpy(x.digits, d.digits, static_cast<std::size_t>(x.count));
-  x.exponent = d.exponent;
+// Keeps the first `keep` digits (keep at most 7, perhaps zero or negative),
+// rounding half away from zero on the first digit dropped. The carry runs
+// through nines by plain addition: the digits are reversed, d1 the most
+// significant, each biased by 0xf6 so that a 9 plus one wraps to zero and
+// carries into the next; the top byte takes a carry out of d1.
+Digits round_to(Digits x, int keep) {
+  if (keep < 0) return Digits{0, 0};
+  const bool up = ((x.values >> (8 * keep)) & 0xff) >= 5;
+  const std::uint64_t reversed = reverse_bytes(x.values & below[keep]) >> 8;
+  constexpr std::uint64_t bias = 0x00f6f6f6f6f6f6f6;
+  const std::uint64_t sum = reversed + bias + (std::uint64_t{up} << (8 * (7 - keep)));
+  const std::uint64_t unwrapped = ((sum & 0x0080808080808080) >> 7) * 0xff;
+  // Byte 0: the carry out of d1; then the digits.
+  const std::uint64_t rounded = reverse_bytes(sum - (bias & unwrapped));
+  const bool carry = (rounded & 0xff) != 0;
+  const std::uint64_t values = carry ? rounded : rounded >> 8;
+  return Digits{values, values == 0 ? 0 : x.exponent + (carry ? 1 : 0)};
 }
 
-// Keeps the first `keep` digits (keep may be zero or negative), rounding half
-// away from zero on the first digit dropped; the digits dropped become zeros.
-void round_to(DigitLine& x, int keep) {
-  if (keep >= x.count) return;
-  const bool up = keep >= 0 && x.digits[keep] >= '5';
-  keep = std::max(keep, 0);
-  std::memset(x.digits + keep, '0', max_digits);
-  x.count = keep;
-  // The carry runs through nines; the zero before d1 stops it.
-  char* last = x.digits + keep - 1;
-  *last = static_cast<char>(*last + (up ? 1 : 0));
-  while (*last > '9') {
-    *last-- = '0';
-    ++*last;
-  }
-  if (x.digits[-1] != '0') {  // a new first digit: 0.999 becomes 0.1 x 10
-    --x.digits;
-    ++x.count;
-    ++x.exponent;
-  }
+Digits rounded_value(float value, int digits, bool fixed) {
+  if (value == 0.0f) return Digits{0, 0};
+  const Digits s = shortest_digits(std::fabs(value));
+  return round_to(s, std::min(fixed ? s.exponent + digits : digits, max_significant));
 }
 
-char digit_at(const DigitLine& x, int k) {
-  return k >= 0 && k < x.count ? x.digits[k] : '0';
-}
-
-// Writes the exponent part of Ew.d: E, sign and two digits, or beyond 99
-// the sign and three digits.
-void put_exponent(char* p, int exponent) {
-  const int magnitude = std::abs(exponent);
-  if (magnitude <= 99) *p++ = 'E';
-  *p++ = exponent < 0 ? '-' : '+';
-  if (magnitude > 99) *p++ = static_cast<char>('0' + magnitude / 100);
-  *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *p = static_cast<char>('0' + magnitude % 10);
-}
-
-// A right-justified field being laid out; the number goes at its end.
+// A field of blanks appended with slack behind it, for whole-word stores
+// that run past the number; the slack goes when the field is done.
 class Field {
  public:
-  Field(std::string& out, int width, int length) : out_(out), width_(width), length_(length) {}
-
-  bool is_short() const { return length_ <= short_number; }
-
-  // The first character of the number, with room for block copies of
-  // short_number characters anywhere in it.
-  char* short_number_start() {
-    std::memset(block_, ' ', short_number);
-    return block_ + short_number - length_;
+  Field(std::string& out, int width) : out_(out), old_(out.size()), width_(width) {
+    out.append(static_cast<std::size_t>(width + slack), ' ');
   }
-  void append_short() {
-    const int shown = std::min(width_, short_number);
-    if (width_ > shown) out_.append(static_cast<std::size_t>(width_ - shown), ' ');
-    out_.append(block_ + short_number - shown, static_cast<std::size_t>(shown));
-  }
+  ~Field() { out_.resize(old_ + static_cast<std::size_t>(width_)); }
+  Field(const Field&) = delete;
+  Field& operator=(const Field&) = delete;
 
-  // The first character of the number, written straight into out.
-  char* long_number_start() {
-    const std::size_t old = out_.size();
-    out_.append(static_cast<std::size_t>(width_), ' ');
-    return out_.data() + old + (width_ - length_);
-  }
+  // Where a number of `length` characters starts.
+  char* number(int length) { return out_.data() + old_ + (width_ - length); }
 
  private:
   std::string& out_;
+  std::size_t old_;
   int width_;
-  int length_;
-  char block_[2 * short_number];
 };
+
+// The sign, when there is one, at p; returns where the digits start.
+char* sign(char* p, bool minus) {
+  *p = '-';  // written over by the digits when there is no sign
+  return p + (minus ? 1 : 0);
+}
 
 void fill(std::string& out, int width, char c) {
   out.append(static_cast<std::size_t>(width), c);
 }
 
 // NaN and infinity: an asterisk and the tag, padded on the left with asterisks.
-bool edit_special(float value, int width, std::string& out) {
-  if (std::isfinite(value)) return false;
+[[gnu::cold]] void edit_special(float value, int width, std::string& out) {
   const char* tag = std::isinf(value) ? "#INF" : (std::signbit(value) ? "#IND" : "#NAN");
   if (width < 5) {
     fill(out, width, '*');
@@ -149,121 +158,72 @@ bool edit_special(float value, int width, std::string& out) {
     fill(out, width - 4, '*');
     out.append(tag, 4);
   }
-  return true;
 }
 
-void load_value(DigitLine& x, float value) {
-  if (value == 0.0f) {
-    load_zero(x);
-  } else {
-    load_shortest(x, std::fabs(value));
-  }
-}
-
-// Fw.d of x, rounded to what the field shows.
-void write_fixed(DigitLine& x, bool negative, int width, int digits, std::string& out) {
-  round_to(x, std::min(x.exponent + digits, max_significant));
-  const bool minus = negative && x.count > 0;
-  const int exponent = x.count > 0 ? x.exponent : 0;
-  const int integer_digits = std::max(exponent, 0);
+// Appends the field and returns true, or appends nothing and returns false
+// for a number beyond the limits above that fits its field.
+bool edit_fixed_short(float value, int width, int digits, std::string& out) {
+  const Digits x = rounded_value(value, digits, true);
+  const bool minus = std::signbit(value) && x.values != 0;
+  const int integer_digits = std::max(x.exponent, 0);
   const int length = (minus ? 1 : 0) + integer_digits + 1 + digits;
   if (length > width) {
     fill(out, width, '*');
-    return;
+    return true;
   }
-  Field field(out, width, length);
-  if (field.is_short()) {
-    // Each copy brings along digits the next write covers or the field
-    // does not show; rounding left no digit past the last decimal.
-    char* p = field.short_number_start();
-    *p = '-';
-    p += minus ? 1 : 0;
-    std::memcpy(p, x.digits, short_number);
-    p += integer_digits;
-    *p++ = '.';
-    std::memcpy(p, x.digits + exponent, short_number);
-    field.append_short();
-    return;
-  }
-  char* p = field.long_number_start();
-  if (minus) *p++ = '-';
-  for (int k = 0; k < integer_digits; ++k) *p++ = digit_at(x, k);
+  if (length > max_length || digits > max_fixed_decimals) return false;
+  // The decimals are d(e+1) to d(e+8): the digits moved e places, by two
+  // half shifts so that eight places clear them all.
+  const int left = std::max(-x.exponent, 0);
+  const int right = std::min(integer_digits, 8);
+  const std::uint64_t decimals = (x.values >> (4 * right) >> (4 * right)) << (8 * left);
+  Field field(out, width);
+  char* p = sign(field.number(length), minus);
+  store(p, x.values | repeated('0'), 8);  // the integer digits, and beyond
+  store(p + 8, repeated('0'), 8);
+  p += integer_digits;
   *p++ = '.';
-  for (int k = 0; k < digits; ++k) *p++ = digit_at(x, exponent + k);
+  store(p, decimals | repeated('0'), 8);
+  return true;
 }
 
-// Ew.d of x, rounded to what the field shows.
-void write_exponent(DigitLine& x, bool negative, int width, int digits, std::string& out) {
-  round_to(x, std::min(digits, max_significant));
-  const bool minus = negative && x.count > 0;
-  const int exponent = x.count > 0 ? x.exponent : 0;
+bool edit_exponent_short(float value, int width, int digits, std::string& out) {
+  const Digits x = rounded_value(value, digits, false);
+  const bool minus = std::signbit(value) && x.values != 0;
   const int length = (minus ? 1 : 0) + 1 + digits + 4;
-  if (std::abs(exponent) > 999 || length > width) {
+  const int magnitude = std::abs(x.exponent);
+  if (length > width) {
     fill(out, width, '*');
-    return;
+    return true;
   }
-  Field field(out, width, length);
-  if (field.is_short()) {
-    char* p = field.short_number_start();
-    *p = '-';
-    p += minus ? 1 : 0;
-    *p++ = '.';
-    std::memcpy(p, x.digits, short_number);  // rounding left at most `digits` digits
-    put_exponent(p + digits, exponent);
-    field.append_short();
-    return;
-  }
-  char* p = field.long_number_start();
-  if (minus) *p++ = '-';
+  if (length > max_length || magnitude > 99) return false;
+  const std::uint64_t exponent = 'E' | (x.exponent < 0 ? '-' : '+') << 8 |
+                                 ('0' + magnitude / 10) << 16 | ('0' + magnitude % 10) << 24;
+  Field field(out, width);
+  char* p = sign(field.number(length), minus);
   *p++ = '.';
-  for (int k = 0; k < digits; ++k) *p++ = digit_at(x, k);
-  put_exponent(p, exponent);
+  store(p, x.values | repeated('0'), 8);
+  store(p + 8, repeated('0'), 8);
+  store(p + digits, exponent, 4);
+  return true;
 }
 
 }  // namespace
 
-Decimal to_decimal(float value) {
-  Decimal x;
-  x.negative = std::signbit(value);
-  if (value == 0.0f) return x;
-  DigitLine line;
-  load_shortest(line, std::fabs(value));
-  x.count = line.count;
-  std::memcpy(x.digits, line.digits, static_cast<std::size_t>(x.count));
-  x.exponent = line.exponent;
-  while (x.count > 1 && x.digits[x.count - 1] == '0') --x.count;
-  return x;
-}
-
-void round_digits(Decimal& x, int keep) {
-  if (keep >= x.count) return;
-  DigitLine line;
-  load_decimal(line, x);
-  round_to(line, keep);
-  x.count = line.count;
-  std::memcpy(x.digits, line.digits, static_cast<std::size_t>(x.count));
-  x.exponent = line.exponent;
-  while (x.count > 0 && x.digits[x.count - 1] == '0') --x.count;
-}
-
 void edit_fixed(float value, int width, int digits, std::string& out) {
-  if (edit_special(value, width, out)) return;
-  DigitLine x;
-  load_value(x, value);
-  write_fixed(x, std::signbit(value), width, digits, out);
+  if (!std::isfinite(value)) {
+    edit_special(value, width, out);
+  } else if (!edit_fixed_short(value, width, digits, out)) {
+    edit_fixed_long(value, width, digits, out);
+  }
 }
 
 void edit_exponent(float value, int width, int digits, std::string& out) {
-  if (edit_special(value, width, out)) return;
-  DigitLine x;
-  load_value(x, value);
-  write_exponent(x, std::signbit(value), width, digits, out);
-}
-
-void edit_exponent(Decimal x, int width, int digits, std::string& out) {
-  DigitLine line;
-  load_decimal(line, x);
-  write_exponent(line, x.negative, width, digits, out);
+  if (!std::isfinite(value)) {
+    edit_special(value, width, out);
+  } else if (!edit_exponent_short(value, width, digits, out)) {
+    edit_exponent_long(value, width, digits, out);
+  }
 }
 
 }  // namespace fmtio
