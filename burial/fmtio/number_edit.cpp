@@ -113,7 +113,7 @@ Digits round_to(Digits x, int keep) {
   return Digits{values, values == 0 ? 0 : x.exponent + (carry ? 1 : 0)};
 }
 
-Digits rounded_value(float value, int digits, bool fixed) {
+[[gnu::always_inline]] inline Digits rounded_value(float value, int digits, bool fixed) {
   if (value == 0.0f) return Digits{0, 0};
   const Digits s = shortest_digits(std::fabs(value));
   return round_to(s, std::min(fixed ? s.exponent + digits : digits, max_significant));
