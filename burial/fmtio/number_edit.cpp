@@ -80,7 +80,7 @@ struct Digits {
 // to_chars writes them in scientific form ("d.ddde+XX", or "de+XX" for a
 // single digit). Eight digits are enough: at most seven are kept and the
 // next one decides the rounding.
-Digits shortest_digits(float magnitude) {
+[[gnu::always_inline]] inline Digits shortest_digits(float magnitude) {
   char text[32];
   std::memset(text, '0', 16);
   const char* const end =
@@ -99,7 +99,7 @@ Digits shortest_digits(float magnitude) {
 // through nines by plain addition: the digits are reversed, d1 the most
 // significant, each biased by 0xf6 so that a 9 plus one wraps to zero and
 // carries into the next; the top byte takes a carry out of d1.
-Digits round_to(Digits x, int keep) {
+[[gnu::always_inline]] inline Digits round_to(Digits x, int keep) {
   if (keep < 0) return Digits{0, 0};
   const bool up = ((x.values >> (8 * keep)) & 0xff) >= 5;
   const std::uint64_t reversed = reverse_bytes(x.values & below[keep]) >> 8;
