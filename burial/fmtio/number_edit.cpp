@@ -2,10 +2,11 @@
 //
 // A number (sign, digits, point, exponent) of at most 16 characters with at
 // most 8 decimals (F) or 11 digits (E), which is every field the program
-// writes, is edited with its digits in one 64-bit word, a byte each, and
-// written to the field in whole words: no character is read back from
-// memory and nothing branches on the digits. Other numbers, and NaN and
-// infinity, go the long way (long_edit.cpp).
+// writes, is edited with its digits in one 64-bit word, a byte each: they
+// are rounded by word arithmetic and written to the field in whole words,
+// with no loop over the digits and no character read back from memory.
+// Other numbers, and NaN and infinity, go the long way (long_edit.cpp),
+// which gives the same characters one at a time.
 #include "fmtio/number_edit.h"
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void store(char* p, std::uint64_t v, int n) {
     for (int k = 0; k < n; ++k) p[k] = static_cast<char>(v >> (8 * k));
   }
 }
+
 // Digits d1 to d8 as values 0..9, d1 in the lowest byte: the value is
 // 0.d1d2...d8 x 10^exponent, zero when all are 0 (exponent 0 then).
 struct Digits {
@@ -124,7 +126,7 @@ struct Digits {
 class Field {
  public:
   Field(std::string& out, int width) : out_(out), old_(out.size()), width_(width) {
-    out.append(static_cast<std::size_t>(width + slack), ' ');
+    out.append(static_cast<std::size_t>(width) + slack, ' ');
   }
   ~Field() { out_.resize(old_ + static_cast<std::size_t>(width_)); }
   Field(const Field&) = delete;
