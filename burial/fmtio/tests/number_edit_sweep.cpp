@@ -4,11 +4,12 @@
 //   number_edit_sweep [STRIDE]
 //
 // STRIDE 1 (the default) takes all 2^32 patterns, NaN and infinity among
-// them; a larger stride takes every STRIDE-th, from a start that differs
-// by shape, together with the patterns around zero, the limits of the
-// range, infinity and NaN, and the reals nearest to halfway decimals. The
+// them; a larger stride takes every STRIDE-th, starting half a stride in,
+// together with the patterns around zero, the limits of the range,
+// infinity and NaN, and the reals nearest to halfway decimals. The
 // work is shared out over the hardware threads. Prints the first
 // disagreements and exits 1 when there is any.
+#include <algorithm>
 #include <atomic>
 #include <cinttypes>
 #include <cmath>
