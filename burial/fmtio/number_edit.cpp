@@ -45,6 +45,14 @@ constexpr std::array<std::uint64_t, 9> below = [] {
   return masks;
 }();
 
+// two_digits[n]: the characters of n from 0 to 99, the tens in the low byte.
+constexpr std::array<std::uint16_t, 100> two_digits = [] {
+  std::array<std::uint16_t, 100> pairs{};
+  for (int n = 0; n < 100; ++n)
+    pairs[n] = static_cast<std::uint16_t>(('0' + n / 10) | ('0' + n % 10) << 8);
+  return pairs;
+}();
+
 constexpr std::uint64_t reverse_bytes(std::uint64_t v) {
   v = (v & 0x00ff00ff00ff00ff) << 8 | ((v >> 8) & 0x00ff00ff00ff00ff);
   v = (v & 0x0000ffff0000ffff) << 16 | ((v >> 16) & 0x0000ffff0000ffff);
@@ -200,7 +208,8 @@ bool edit_exponent_short(float value, int width, int digits, std::string& out) {
   }
   if (length > max_length || magnitude > 99) return false;
   const std::uint64_t exponent = 'E' | (x.exponent < 0 ? '-' : '+') << 8 |
-                                 ('0' + magnitude / 10) << 16 | ('0' + magnitude % 10) << 24;
+                                 std::uint64_t{two_digits[static_cast<std::size_t>(magnitude)]}
+                                     << 16;
   Field field(out, width);
   char* p = sign(field.number(length), minus);
   *p++ = '.';
