@@ -20,7 +20,9 @@ struct Decimal {
 // A 32-bit real never shows more than this many significant digits.
 constexpr int max_significant = 7;
 
-char digit_at(const Decimal& x, int k) { return k >= 0 && k < x.count ? x.digits[k] : '0'; }
+char digit_at(const Decimal& x, int k) {
+  return k >= 0 && k < x.count ? x.digits[k] : '0';
+}
 
 // Makes room for a right-justified field of `length` characters in `width`
 // columns; returns where the number starts, or nullptr after writing
