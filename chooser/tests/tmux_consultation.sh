@@ -10,17 +10,6 @@
 work=$(mktemp -d "${TMPDIR:-/tmp}/chooser-tmux-XXXXXX")
 trap 'cleanup; rm -rf "$work"' EXIT
 
-# Waits until the screen holds the text (fixed string), at most $2 seconds
-# (default 10); fails otherwise.
-wait_for() {
-  local i limit=$((${2:-10} * 20))
-  for ((i = 0; i < limit; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-
 # start_chooser NAME TERM [BEFORE] [WRAPPER] [AFTER]: a new 80x25 session
 # NAME, current, in the scratch directory, with no core files. The shell
 # there runs BEFORE, notes the terminal modes, runs the chooser with TERM

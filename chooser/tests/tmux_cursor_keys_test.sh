@@ -14,20 +14,6 @@ session=""
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
-# Waits until the screen holds one of the texts (fixed strings), at most 10
-# seconds, and sets found to it; fails when none comes.
-found=""
-wait_for_any() {
-  local i text
-  for ((i = 0; i < 200; i++)); do
-    for text in "$@"; do
-      screen | grep -qF -- "$text" && { found=$text; return 0; }
-    done
-    sleep 0.05
-  done
-  fail "$name: timed out waiting for: $*"
-}
-
 # name | environment | the keys: bytes in hex, "pause" for a pause well
 # below the Escape delay, "long-pause" for one of half a second.
 cases=(

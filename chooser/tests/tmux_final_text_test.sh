@@ -14,15 +14,6 @@ session=""
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
-wait_for() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "$name: timed out waiting for: $1"
-}
-
 # The text repeated n times.
 repeat() {
   local i out=""

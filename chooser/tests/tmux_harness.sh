@@ -3,7 +3,8 @@
 # shellcheck disable=SC2154,SC2034
 # Set-up shared by the chooser's tmux tests, sourced after `socket` and
 # `session` are set: a private tmux server removed at exit, a UTF-8 locale
-# when the system has one, the screen as captured, and the failure report.
+# when the system has one, the screen as captured, waiting for a text on it,
+# and the failure report (naming the case in $name, when the script sets it).
 command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (Debian: tmux)"; exit 77; }
 
 # The server's socket is the file $socket in a scratch directory of its own,
@@ -37,4 +38,29 @@ fail() {
   echo "--- screen ---"
   screen 2>/dev/null
   exit 1
+}
+
+# Waits until the screen holds one of the texts (fixed strings), at most 10
+# seconds, and sets found to it; fails when none comes.
+found=""
+wait_for_any() {
+  local i text
+  for ((i = 0; i < 200; i++)); do
+    for text in "$@"; do
+      screen | grep -qF -- "$text" && { found=$text; return 0; }
+    done
+    sleep 0.05
+  done
+  fail "${name:+$name: }timed out waiting for: $*"
+}
+
+# Waits until the screen holds the text (fixed string), at most $2 seconds
+# (default 10); fails otherwise.
+wait_for() {
+  local i limit=$((${2:-10} * 20))
+  for ((i = 0; i < limit; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "${name:+$name: }timed out waiting for: $1"
 }

@@ -11,16 +11,6 @@ session=chooser
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
-# Waits until the screen holds the text (fixed string), at most 10 seconds.
-wait_for() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-
 # The text of one screen row (0-based), as captured.
 row() { screen | sed -n "$(($1 + 1))p"; }
 

@@ -31,20 +31,6 @@ EOF
 tic -o "$work/terminfo" "$work/types.src" || { echo "cannot compile terminal types"; exit 1; }
 own_types="TERMINFO=$work/terminfo"
 
-# Waits until the screen holds one of the texts (fixed strings), at most 10
-# seconds, and sets found to it; fails when none comes.
-found=""
-wait_for_any() {
-  local i text
-  for ((i = 0; i < 200; i++)); do
-    for text in "$@"; do
-      screen | grep -qF -- "$text" && { found=$text; return 0; }
-    done
-    sleep 0.05
-  done
-  fail "$name: timed out waiting for: $*"
-}
-
 # The screen with wrapped lines joined, for messages longer than a row.
 joined() { tm capture-pane -p -J -t "$session"; }
 
