@@ -54,13 +54,19 @@ wait_for_any() {
   fail "${name:+$name: }timed out waiting for: $*"
 }
 
-# Waits until the screen holds the text (fixed string), at most $2 seconds
-# (default 10); fails otherwise.
-wait_for() {
+# True once the screen holds the text (fixed string), false when it has not
+# come after $2 seconds (default 10).
+appears() {
   local i limit=$((${2:-10} * 20))
   for ((i = 0; i < limit; i++)); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done
-  fail "${name:+$name: }timed out waiting for: $1"
+  return 1
+}
+
+# Waits until the screen holds the text, at most $2 seconds (default 10);
+# fails otherwise.
+wait_for() {
+  appears "$@" || fail "${name:+$name: }timed out waiting for: $1"
 }

@@ -15,23 +15,13 @@ session=storm
 # shellcheck source-path=SCRIPTDIR source=tmux_harness.sh
 . "$(dirname "$0")/tmux_harness.sh"
 
-# Waits until the screen holds the text (fixed string), at most $2 seconds.
-wait_for() {
-  local i limit=$((${2:-10} * 20))
-  for ((i = 0; i < limit; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 # Sends a key until the screen shows the text: the bell throws away keys that
 # are still pending, so a key sent right after a storm may be lost.
 press_until() {
   local key=$1 text=$2 _
   for _ in 1 2 3 4 5; do
     tm send-keys -t "$session" "$key"
-    wait_for "$text" 3 && return 0
+    appears "$text" 3 && return 0
   done
   fail "no '$text' after pressing $key"
 }
@@ -59,8 +49,8 @@ tm new-session -d -s "$session" -x 80 -y 25 \
    echo \"exit status \$st, terminal modes \$m\"; sleep 60" ||
   { echo "cannot start tmux"; exit 1; }
 
-wait_for "What Is Quarlo ?" || fail "no first page"
-wait_for "Press <ENTER> To Continue" || fail "no prompt on the first page"
+appears "What Is Quarlo ?" || fail "no first page"
+appears "Press <ENTER> To Continue" || fail "no prompt on the first page"
 
 # A storm into the line read of the first page, with backspaces among it.
 storm 3000
@@ -72,7 +62,7 @@ press_until Enter "Distribution Notice"
 # in the terminal. Once it goes on, the Enter ends the page and the storm
 # meets the drawing of the next one: the type-ahead buffer fills, the bell
 # rings and the keys pending are dropped. The next page must still answer.
-wait_for "DISCLAIMER:" 1 && fail "the third page came before its Enter"
+appears "DISCLAIMER:" 1 && fail "the third page came before its Enter"
 shell_pid=$(tm display-message -p -t "$session" '#{pane_pid}')
 chooser_pid=$(pgrep -P "$shell_pid" | head -n 1)
 [[ -n $chooser_pid ]] || fail "chooser process not found"
@@ -81,7 +71,7 @@ tm send-keys -t "$session" Enter
 storm 3000
 sleep 0.5
 kill -CONT "$chooser_pid"
-wait_for "DISCLAIMER:" || fail "no third page after the overflow"
+appears "DISCLAIMER:" || fail "no third page after the overflow"
 # Keys typed while a page is drawn; they may reach the monitor question,
 # so they are no answers to it, and an Enter there only rings the bell.
 tm send-keys -t "$session" Enter
@@ -98,7 +88,7 @@ for ((round = 0; round < 5; round++)); do
   tm send-keys -t "$session" C-s x C-p C-p
 done
 sleep 1
-wait_for "Your Selection =" 5 || fail "the monitor question went away during the storm"
+appears "Your Selection =" 5 || fail "the monitor question went away during the storm"
 press_until c "Will the grid be used for reserve calculations ? "
 
 # A resize during the consultation: larger, smaller than the screen, back.
@@ -108,18 +98,18 @@ tm resize-window -t "$session" -x 60 -y 20
 sleep 0.5
 tm resize-window -t "$session" -x 80 -y 25
 sleep 0.5
-wait_for "Will the grid be used for reserve calculations ? " 5 ||
+appears "Will the grid be used for reserve calculations ? " 5 ||
   fail "the question is not shown again after the resize"
 screen | sed -n 8p | grep -qF "Questions and Answers" || fail "window 4 is not redrawn"
 
 tm send-keys -t "$session" y
-wait_for "Is the data subject to large errors ? " || fail "no second question after the resize"
+appears "Is the data subject to large errors ? " || fail "no second question after the resize"
 tm send-keys -t "$session" n
-wait_for "We suggest you use the polygonal gridding algorithm" || fail "no recommendation"
-wait_for "Press 'R' To Re-start The Program, Any Other Key To Exit" || fail "no restart prompt"
+appears "We suggest you use the polygonal gridding algorithm" || fail "no recommendation"
+appears "Press 'R' To Re-start The Program, Any Other Key To Exit" || fail "no restart prompt"
 
 tm send-keys -t "$session" x
-wait_for "exit status 0, terminal modes same" || fail "the program did not end cleanly"
+appears "exit status 0, terminal modes same" || fail "the program did not end cleanly"
 [[ $(tm display-message -p -t "$session" '#{alternate_on}') == 0 ]] ||
   fail "the alternate screen is still on"
 [[ $(tm display-message -p -t "$session" '#{cursor_flag}') == 1 ]] || fail "the cursor is hidden"
