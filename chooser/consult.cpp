@@ -3,7 +3,8 @@
 #include "answer_memory.h"
 #include "consultation_screen.h"
 #include "rule_base.h"
-#include "windows.h"
+#include "screen_windows.h"
+#include "upper_key.h"
 
 namespace chooser {
 
@@ -41,7 +42,7 @@ void restart_step(Consultation& consultation) {
   con.write_text(restart_prompt);
   const std::optional<char> key = con.read_key();
   if (!key) throw console::ProgramEnd{0};
-  if (console::to_upper(console::char_to_text(*key)) != "R") {
+  if (upper_key(*key) != 'R') {
     con.raise_window(frame_window);
     // Back to the blank screen left after the introduction.
     con.remove_window();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "windows.h"
+#include "screen_windows.h"
 
 namespace chooser {
 namespace {
@@ -43,8 +43,8 @@ void make(console::Console& console, const ScreenWindow& w, bool colour) {
 
 }  // namespace
 
-void set_up_screen(console::Console& console, std::string_view monitor_type) {
-  const bool colour = monitor_type == "C";
+void set_up_screen(console::Console& console, Monitor monitor) {
+  const bool colour = monitor == Monitor::colour;
   make(console, windows[0], colour);
   make(console, windows[1], colour);
   console.set_cursor(0, banner_notice_col);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "monitor_selection.h"
 
 namespace chooser {
 
@@ -16,8 +17,8 @@ inline constexpr std::string_view restart_prompt =
 inline constexpr int prompt_row = 4;
 inline constexpr int prompt_col = 3;
 
-// Builds the screen for monitor type "C" or "M". Afterwards the Explanations
-// window is the current window.
-void set_up_screen(console::Console& console, std::string_view monitor_type);
+// Builds the screen for the monitor. Afterwards the Explanations window is
+// the current window.
+void set_up_screen(console::Console& console, Monitor monitor);
 
 }  // namespace chooser

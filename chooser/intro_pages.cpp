@@ -1,6 +1,6 @@
 #include "intro_pages.h"
 
-#include "windows.h"
+#include "screen_windows.h"
 
 namespace chooser {
 namespace {

@@ -1,10 +1,22 @@
 #include "monitor_selection.h"
 
-#include "windows.h"
+#include "screen_windows.h"
+#include "upper_key.h"
 
 namespace chooser {
 
-std::string ask_monitor_type(console::Console& console) {
+std::optional<Monitor> monitor_of_key(char key) {
+  switch (upper_key(key)) {
+    case 'C':
+      return Monitor::colour;
+    case 'M':
+      return Monitor::monochrome;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Monitor> ask_monitor_type(console::Console& console) {
   console.make_window(frame_window, 0x07, 0x07, " Select Either Monochrome or Color Monitor (C/M) ",
                       8, 10, 7, 60);
   console.set_cursor(1, 4);
@@ -13,19 +25,13 @@ std::string ask_monitor_type(console::Console& console) {
   console.write_text("Your Selection = ");
   const std::optional<char> key = console.read_key();
   if (!key) throw console::ProgramEnd{0};
-  std::string selection = console::to_upper(console::char_to_text(*key));
   console.remove_window();
-  return selection;
+  return monitor_of_key(*key);
 }
 
-bool is_monitor_type(std::string_view selection) {
-  return selection == "C" || selection == "M";
-}
-
-std::string select_monitor(console::Console& console) {
+Monitor select_monitor(console::Console& console) {
   for (;;) {
-    std::string selection = ask_monitor_type(console);
-    if (is_monitor_type(selection)) return selection;
+    if (const std::optional<Monitor> monitor = ask_monitor_type(console)) return *monitor;
     // The bell also throws away the keys typed ahead, the second half of an
     // extended key included.
     console.sound_bell();

@@ -1,22 +1,23 @@
-// The question for the kind of monitor: "C" (colour) or "M" (monochrome).
+// The question for the kind of monitor: colour ('C') or monochrome ('M').
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "console/console.h"
 
 namespace chooser {
 
-// Puts the question once and returns the upper-cased text of the key (the
-// empty text for a key without a character). Ends the program at once
-// (console::ProgramEnd{0}) at end of input.
-std::string ask_monitor_type(console::Console& console);
+enum class Monitor { colour, monochrome };
 
-// Whether a selection names a monitor type.
-bool is_monitor_type(std::string_view selection);
+// The monitor a key names, upper or lower case; none for any other key.
+std::optional<Monitor> monitor_of_key(char key);
 
-// Asks until the answer is "C" or "M"; every other key sounds the bell and
+// Puts the question once and returns the monitor the key names, or none.
+// Ends the program at once (console::ProgramEnd{0}) at end of input.
+std::optional<Monitor> ask_monitor_type(console::Console& console);
+
+// Asks until the key names a monitor; every other key sounds the bell and
 // the question box is built anew.
-std::string select_monitor(console::Console& console);
+Monitor select_monitor(console::Console& console);
 
 }  // namespace chooser

@@ -1,6 +1,6 @@
 #include "question_engine.h"
 
-#include "windows.h"
+#include "screen_windows.h"
 #include "write_lines.h"
 
 namespace chooser {

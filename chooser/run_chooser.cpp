@@ -9,8 +9,7 @@ namespace chooser {
 
 void run_chooser(console::Console& console) {
   show_intro_pages(console);
-  const std::string monitor_type = select_monitor(console);
-  set_up_screen(console, monitor_type);
+  set_up_screen(console, select_monitor(console));
   Consultation consultation{console, {}};
   run_consultations(consultation);
 }

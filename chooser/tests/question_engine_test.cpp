@@ -37,7 +37,7 @@ const std::string to_consultation = "\r\r\rc";
 template <typename Check>
 void run_rule_base(PacedKeyboard& device, Check check) {
   console::run_in_memory(device, [&](console::Console& c) {
-    set_up_screen(c, "C");
+    set_up_screen(c, Monitor::colour);
     Consultation consultation{c, {}};
     std::optional<std::string_view> result;
     try {
