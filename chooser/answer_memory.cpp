@@ -1,20 +1,24 @@
 #include "answer_memory.h"
 
-#include <algorithm>
-
 namespace chooser {
 
-bool answered_yes(const AnswerMemory& memory, std::string_view question_text) {
-  return std::ranges::find(memory.xpositive, question_text) != memory.xpositive.end();
+void AnswerMemory::remember(QuestionId q, bool yes) {
+  std::optional<bool>& slot = answers_[index_of(q)];
+  if (slot) return;
+  slot = yes;
+  order_[count_++] = q;
 }
 
-bool answered_no(const AnswerMemory& memory, std::string_view question_text) {
-  return std::ranges::find(memory.xnegative, question_text) != memory.xnegative.end();
+std::vector<QuestionId> AnswerMemory::answered(bool yes) const {
+  std::vector<QuestionId> questions;
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (answer(order_[i]) == yes) questions.push_back(order_[i]);
+  }
+  return questions;
 }
 
 void clear_memory(AnswerMemory& memory) {
-  memory.xpositive.clear();
-  memory.xnegative.clear();
+  memory.forget();
 }
 
 }  // namespace chooser

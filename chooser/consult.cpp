@@ -2,28 +2,31 @@
 
 #include "answer_memory.h"
 #include "consultation_screen.h"
-#include "rule_base.h"
 #include "screen_windows.h"
 #include "upper_key.h"
+#include "write_lines.h"
 
 namespace chooser {
 
 void consult(Consultation& consultation) {
   console::Console& con = consultation.console;
-  const std::optional<std::string_view> recommendation = find_recommendation(consultation);
+  const Finding finding = find_recommendation(consultation.inquiry);
+  // Nothing more of an abandoned consultation is written; the restart
+  // prompt follows as after a conclusion.
+  if (finding.abandoned) return;
   // The rule base leaves the Questions and Answers window current once it
   // has put a question; raising it again costs nothing.
   con.raise_window(questions_window);
   con.clear_window();
   con.write_text(" Conclusion:\n");
-  if (recommendation) {
+  if (finding.rule) {
     con.write_text(" We suggest you use the ");
-    con.write_text(*recommendation);
+    con.write_text(finding.rule->recommendation);
     con.write_text(" gridding algorithm");
     con.raise_window(explanations_window);
     con.clear_window();
     con.write_text(" Reasoning :\n");
-    show_reasoning(con, *recommendation);
+    show_reasoning(con, *finding.rule);
     con.raise_window(questions_window);
     con.new_line();
   } else {
@@ -34,9 +37,13 @@ void consult(Consultation& consultation) {
   }
 }
 
+void show_reasoning(console::Console& console, const Rule& rule) {
+  write_lines(console, rule.reasoning);
+}
+
 void restart_step(Consultation& consultation) {
   console::Console& con = consultation.console;
-  clear_memory(consultation.memory);
+  clear_memory(consultation.inquiry.memory);
   con.select_window(frame_window);
   con.set_cursor(prompt_row, prompt_col);
   con.write_text(restart_prompt);
@@ -56,12 +63,7 @@ void restart_step(Consultation& consultation) {
 
 void run_consultations(Consultation& consultation) {
   for (;;) {
-    try {
-      consult(consultation);
-    } catch (const ConsultationAbandoned&) {
-      // Nothing more of the abandoned consultation is written; the restart
-      // prompt follows as after a conclusion.
-    }
+    consult(consultation);
     restart_step(consultation);
   }
 }

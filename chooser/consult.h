@@ -3,12 +3,16 @@
 #pragma once
 
 #include "consultation.h"
+#include "rule_base.h"
 
 namespace chooser {
 
-// Runs one consultation and shows its conclusion. Throws
-// ConsultationAbandoned when the user answers with an invalid key.
+// Runs one consultation and shows its conclusion; an abandoned consultation
+// shows none.
 void consult(Consultation& consultation);
+
+// Writes the reasoning block of the rule into the current window.
+void show_reasoning(console::Console& console, const Rule& rule);
 
 // Forgets the answers and offers to start over. Returns when the user
 // presses 'R' or 'r', with the Questions and Answers window emptied and

@@ -1,32 +1,26 @@
 // Establishes yes/no facts for the rule base: answers from the memory, or
-// puts the question in the Questions and Answers window with its explanation
-// in the Explanations window and remembers the reply at once.
+// puts the question to the source of answers and remembers the reply at
+// once.
 #pragma once
 
-#include <string_view>
-
-#include "consultation.h"
-#include "questions.h"
+#include "inquiry.h"
 
 namespace chooser {
 
-// True when the answer is yes; puts the question when it is not yet
-// answered. Throws ConsultationAbandoned on a key other than yes or no.
-bool check_yes(Consultation& consultation, const Question& q);
+// Yes when the answer is yes; puts the question when it is not yet
+// answered. Abandoned on a reply other than yes or no.
+Outcome check_yes(Inquiry& inquiry, QuestionId q);
 
-// The mirror of check_yes: true when the answer is no.
-bool check_no(Consultation& consultation, const Question& q);
+// The mirror of check_yes: yes when the answer is no.
+Outcome check_no(Inquiry& inquiry, QuestionId q);
 
 // Puts the question, remembers the reply and returns whether it equals the
-// expected reply ("Y" or "N"). A failed key read leaves the question
-// unanswered and returns false.
-bool put_question(Consultation& consultation, const Question& q, std::string_view expected);
+// expected answer. A question without a reply stays unanswered and the
+// check does not hold.
+Outcome put_question(Inquiry& inquiry, QuestionId q, bool expected);
 
-// Stores a "Y" or "N" reply; on any other reply sounds the bell and throws
-// ConsultationAbandoned.
-void remember_answer(Consultation& consultation, const Question& q, std::string_view reply);
-
-// Writes the explanation of the question into the current window.
-void show_explanation(console::Console& console, const Question& q);
+// Stores a yes or no reply and returns it; any other reply abandons the
+// consultation.
+Outcome remember_answer(Inquiry& inquiry, QuestionId q, Reply reply);
 
 }  // namespace chooser

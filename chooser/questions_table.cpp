@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 3> lines_explanation{
 };
 
 // Indexed by QuestionId.
-constexpr std::array<Question, 5> questions{{
+constexpr std::array<Question, question_count> questions{{
     {QuestionId::reserve, "Will the grid be used for reserve calculations", reserve_explanation},
     {QuestionId::errors, "Is the data subject to large errors", errors_explanation},
     {QuestionId::cyclic, "Is the data cyclic (repeating)", cyclic_explanation},
@@ -48,10 +48,18 @@ constexpr std::array<Question, 5> questions{{
     {QuestionId::lines, "Is the data arranged in lines such as seismic lines", lines_explanation},
 }};
 
+constexpr bool indexed_by_id() {
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    if (index_of(questions[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(indexed_by_id());
+
 }  // namespace
 
 const Question& question(QuestionId id) {
-  return questions.at(static_cast<std::size_t>(id));
+  return questions.at(index_of(id));
 }
 
 }  // namespace chooser

@@ -1,58 +1,62 @@
 // The generic engine that walks the rule and attribute tables.
 #include "rule_base.h"
 
-#include <algorithm>
-
 #include "question_engine.h"
-#include "write_lines.h"
 
 namespace chooser {
 namespace {
 
-bool check_holds(Consultation& consultation, const Check& check) {
-  const Question& q = question(check.question);
-  return check.kind == Check::Kind::yes ? check_yes(consultation, q) : check_no(consultation, q);
+Outcome check_holds(Inquiry& inquiry, const Check& check) {
+  return check.kind == Check::Kind::yes ? check_yes(inquiry, check.question)
+                                        : check_no(inquiry, check.question);
 }
 
-bool condition_holds(Consultation& consultation, const Condition& condition) {
+Outcome condition_holds(Inquiry& inquiry, const Condition& condition) {
   return condition.kind == Condition::Kind::attribute
-             ? attribute_holds(consultation, condition.attribute)
-             : check_holds(consultation, condition.check);
+             ? attribute_holds(inquiry, condition.attribute)
+             : check_holds(inquiry, condition.check);
 }
 
-// Evaluates the conditions left to right; a false one ends the rule at once,
-// so the questions of the conditions behind it are not put.
-bool all_hold(Consultation& consultation, std::span<const Condition> conditions) {
-  for (const Condition& condition : conditions) {
-    if (!condition_holds(consultation, condition)) return false;
+// Evaluates the items left to right; one that does not hold ends the walk
+// at once, so the questions behind it are not put.
+template <typename Item, typename Holds>
+Outcome all_hold(Inquiry& inquiry, std::span<const Item> items, Holds holds) {
+  for (const Item& item : items) {
+    const Outcome outcome = holds(inquiry, item);
+    if (outcome != Outcome::yes) return outcome;
   }
-  return true;
+  return Outcome::yes;
 }
 
 }  // namespace
 
-bool attribute_holds(Consultation& consultation, std::string_view key) {
-  const auto attributes = attribute_table();
-  const auto found = std::ranges::find(attributes, key, &Attribute::key);
-  if (found == attributes.end()) return false;
-  // Stops at the first check that fails, so its later questions are not put.
-  for (const Check& check : found->checks) {
-    if (!check_holds(consultation, check)) return false;
-  }
-  return true;
+Outcome attribute_holds(Inquiry& inquiry, AttributeId id) {
+  const Attribute& attribute = attribute_table()[static_cast<std::size_t>(id)];
+  return all_hold(inquiry, attribute.checks, check_holds);
 }
 
-std::optional<std::string_view> find_recommendation(Consultation& consultation) {
-  for (const Rule& rule : rule_table()) {
-    if (all_hold(consultation, rule.conditions)) return rule.recommendation;
+Finding find_recommendation(Inquiry& inquiry) {
+  Finding finding;
+  const auto rules = rule_table();
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const Outcome outcome = all_hold(inquiry, rules[i].conditions, condition_holds);
+    finding.trace.push_back({i, outcome});
+    if (outcome == Outcome::yes) {
+      finding.rule = &rules[i];
+      break;
+    }
+    if (outcome == Outcome::abandoned) {
+      finding.abandoned = true;
+      break;
+    }
   }
-  return std::nullopt;
+  return finding;
 }
 
-void show_reasoning(console::Console& console, std::string_view recommendation) {
-  const auto reasonings = reasoning_table();
-  const auto found = std::ranges::find(reasonings, recommendation, &Reasoning::recommendation);
-  if (found != reasonings.end()) write_lines(console, found->lines);
+Finding find_recommendation(const Answers& answers) {
+  GivenAnswers source{answers};
+  Inquiry inquiry{source};
+  return find_recommendation(inquiry);
 }
 
 }  // namespace chooser

@@ -1,12 +1,14 @@
 // The rules that turn the answers of a consultation into one recommended
-// gridding algorithm, and the reasoning shown with each recommendation.
+// gridding algorithm with its reasoning. The engine talks only to a source
+// of answers, never to a screen.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "consultation.h"
+#include "inquiry.h"
 #include "questions.h"
 
 namespace chooser {
@@ -18,43 +20,58 @@ struct Check {
   QuestionId question;
 };
 
+enum class AttributeId { reserve, cyclic, linear, normal };
+
 // A named condition: holds when all its checks hold, taken in order.
 struct Attribute {
-  std::string_view key;
+  AttributeId id;
   std::span<const Check> checks;
 };
 
-// A condition of a rule: an attribute key, or a direct check.
+// A condition of a rule: an attribute, or a direct check.
 struct Condition {
   enum class Kind { attribute, check };
   Kind kind;
-  std::string_view attribute;  // for Kind::attribute
-  Check check;                 // for Kind::check
+  AttributeId attribute;  // for Kind::attribute
+  Check check;            // for Kind::check
 };
 
 struct Rule {
   std::string_view recommendation;
+  // Written line by line into the Explanations window under the
+  // recommendation; every line but the last is followed by a newline.
+  std::span<const std::string_view> reasoning;
   std::span<const Condition> conditions;
 };
 
-struct Reasoning {
-  std::string_view recommendation;
-  std::span<const std::string_view> lines;
-};
-
-// The knowledge of the chooser, in the order in which it is tried.
+// The knowledge of the chooser: the attributes by AttributeId, the rules in
+// the order in which they are tried.
 std::span<const Attribute> attribute_table();
 std::span<const Rule> rule_table();
-std::span<const Reasoning> reasoning_table();
 
-// Whether the named attribute holds; a key not in the table does not hold.
-bool attribute_holds(Consultation& consultation, std::string_view key);
+// Whether the attribute holds; stops at the first check that does not, so
+// its later questions are not put.
+Outcome attribute_holds(Inquiry& inquiry, AttributeId id);
 
-// The recommendation of the first rule whose conditions all hold, or none.
-// Throws ConsultationAbandoned when the user answers with an invalid key.
-std::optional<std::string_view> find_recommendation(Consultation& consultation);
+// One rule tried: its place in the rule table and how it came out.
+struct RuleTried {
+  std::size_t rule;
+  Outcome outcome;
+  bool operator==(const RuleTried&) const = default;
+};
 
-// Writes the reasoning block of the recommendation into the current window.
-void show_reasoning(console::Console& console, std::string_view recommendation);
+struct Finding {
+  const Rule* rule = nullptr;  // the first rule that held; none if none did
+  bool abandoned = false;      // a reply was neither yes nor no
+  std::vector<RuleTried> trace;
+};
+
+// Tries the rules in order until one holds or the consultation is
+// abandoned.
+Finding find_recommendation(Inquiry& inquiry);
+
+// The same from a set of answers: a question without an answer fails the
+// check that puts it.
+Finding find_recommendation(const Answers& answers);
 
 }  // namespace chooser

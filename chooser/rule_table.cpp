@@ -1,4 +1,4 @@
-// The attribute keys, the seven rules and the reasoning blocks.
+// The attributes, the reasoning blocks and the seven rules.
 #include <array>
 
 #include "rule_base.h"
@@ -8,9 +8,10 @@ namespace {
 
 using K = Check::Kind;
 using Q = QuestionId;
+using A = AttributeId;
 
-constexpr Condition attribute(std::string_view key) {
-  return {Condition::Kind::attribute, key, {}};
+constexpr Condition attribute(AttributeId id) {
+  return {Condition::Kind::attribute, id, {}};
 }
 constexpr Condition yes(QuestionId q) {
   return {Condition::Kind::check, {}, {K::yes, q}};
@@ -24,30 +25,21 @@ constexpr std::array<Check, 1> cyclic_checks{{{K::yes, Q::cyclic}}};
 constexpr std::array<Check, 1> linear_checks{{{K::yes, Q::lines}}};
 constexpr std::array<Check, 2> normal_checks{{{K::no, Q::reserve}, {K::no, Q::cyclic}}};
 
+// Indexed by AttributeId.
 constexpr std::array<Attribute, 4> attributes{{
-    {"reserve", reserve_checks},
-    {"cyclic", cyclic_checks},
-    {"linear", linear_checks},
-    {"normal", normal_checks},
+    {A::reserve, reserve_checks},
+    {A::cyclic, cyclic_checks},
+    {A::linear, linear_checks},
+    {A::normal, normal_checks},
 }};
 
-constexpr std::array<Condition, 2> rule1{attribute("reserve"), yes(Q::errors)};
-constexpr std::array<Condition, 2> rule2{attribute("reserve"), no(Q::errors)};
-constexpr std::array<Condition, 2> rule3{attribute("normal"), yes(Q::trend)};
-constexpr std::array<Condition, 3> rule4{no(Q::reserve), attribute("cyclic"), no(Q::trend)};
-constexpr std::array<Condition, 2> rule5{yes(Q::errors), no(Q::cyclic)};
-constexpr std::array<Condition, 2> rule6{attribute("normal"), attribute("linear")};
-constexpr std::array<Condition, 2> rule7{attribute("normal"), no(Q::lines)};
-
-constexpr std::array<Rule, 7> rules{{
-    {"kriging", rule1},
-    {"polygonal", rule2},
-    {"polynomial trend surface", rule3},
-    {"double Fourier", rule4},
-    {"kriging", rule5},
-    {"polygonal", rule6},
-    {"inverse distance or triangular", rule7},
-}};
+constexpr bool indexed_by_id() {
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    if (static_cast<std::size_t>(attributes[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(indexed_by_id());
 
 constexpr std::array<std::string_view, 6> kriging_reasoning{
     " 1). The data will be used for reserve calculations.",
@@ -88,12 +80,22 @@ constexpr std::array<std::string_view, 3> fourier_reasoning{
     " 3). There is not a regional trend to the data.",
 };
 
-constexpr std::array<Reasoning, 5> reasonings{{
-    {"kriging", kriging_reasoning},
-    {"polygonal", polygonal_reasoning},
-    {"polynomial trend surface", trend_surface_reasoning},
-    {"inverse distance or triangular", inverse_distance_reasoning},
-    {"double Fourier", fourier_reasoning},
+constexpr std::array<Condition, 2> rule1{attribute(A::reserve), yes(Q::errors)};
+constexpr std::array<Condition, 2> rule2{attribute(A::reserve), no(Q::errors)};
+constexpr std::array<Condition, 2> rule3{attribute(A::normal), yes(Q::trend)};
+constexpr std::array<Condition, 3> rule4{no(Q::reserve), attribute(A::cyclic), no(Q::trend)};
+constexpr std::array<Condition, 2> rule5{yes(Q::errors), no(Q::cyclic)};
+constexpr std::array<Condition, 2> rule6{attribute(A::normal), attribute(A::linear)};
+constexpr std::array<Condition, 2> rule7{attribute(A::normal), no(Q::lines)};
+
+constexpr std::array<Rule, 7> rules{{
+    {"kriging", kriging_reasoning, rule1},
+    {"polygonal", polygonal_reasoning, rule2},
+    {"polynomial trend surface", trend_surface_reasoning, rule3},
+    {"double Fourier", fourier_reasoning, rule4},
+    {"kriging", kriging_reasoning, rule5},
+    {"polygonal", polygonal_reasoning, rule6},
+    {"inverse distance or triangular", inverse_distance_reasoning, rule7},
 }};
 
 }  // namespace
@@ -103,9 +105,6 @@ std::span<const Attribute> attribute_table() {
 }
 std::span<const Rule> rule_table() {
   return rules;
-}
-std::span<const Reasoning> reasoning_table() {
-  return reasonings;
 }
 
 }  // namespace chooser

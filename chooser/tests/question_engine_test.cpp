@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "consult.h"
 #include "consultation_screen.h"
 #include "paced_keyboard.h"
+#include "question_screen.h"
 #include "rule_base.h"
 #include "run_chooser.h"
 #include "screen_text.h"
@@ -38,16 +41,22 @@ template <typename Check>
 void run_rule_base(PacedKeyboard& device, Check check) {
   console::run_in_memory(device, [&](console::Console& c) {
     set_up_screen(c, Monitor::colour);
-    Consultation consultation{c, {}};
+    ScreenQuestions questions{c};
+    Consultation consultation{c, Inquiry{questions}};
+    const Finding finding = find_recommendation(consultation.inquiry);
     std::optional<std::string_view> result;
-    try {
-      result = find_recommendation(consultation);
-    } catch (const ConsultationAbandoned&) {
+    if (finding.abandoned) {
       result = "abandoned";
+    } else if (finding.rule) {
+      result = finding.rule->recommendation;
     }
     check(consultation, result);
   });
 }
+
+// An attribute is named by its id only: a misspelt name cannot stand in a
+// condition.
+static_assert(!std::is_invocable_v<decltype(attribute_holds), Inquiry&, std::string_view>);
 
 std::vector<std::string> reserve_explanation_rows() {
   return {"   Some gridding algorithms will chop off the highest and lowest values",
@@ -66,25 +75,27 @@ TEST(AnswerMemory, KeepsEachKindInAnswerOrderAndAnswersWithoutAsking) {
   device.keys("nNnn\x98");
   run_rule_base(device, [&](Consultation& k, std::optional<std::string_view> result) {
     EXPECT_EQ(result, "polygonal");
-    EXPECT_EQ(k.memory.xnegative,
-              (std::vector<std::string>{reserve_q, cyclic_q, trend_q, errors_q}));
-    EXPECT_EQ(k.memory.xpositive, (std::vector<std::string>{lines_q}));
+    using Q = QuestionId;
+    const AnswerMemory& memory = k.inquiry.memory;
+    EXPECT_EQ(memory.xnegative(),
+              (std::vector<QuestionId>{Q::reserve, Q::cyclic, Q::trend, Q::errors}));
+    EXPECT_EQ(memory.xpositive(), (std::vector<QuestionId>{Q::lines}));
     // The keys are echoed as typed; the fifth line scrolled the first away.
     EXPECT_EQ(testing::questions_area(k.console.screen()),
               (std::vector<std::string>{cyclic_q + " ? N", trend_q + " ? n", errors_q + " ? n",
                                         lines_q + " ? \x98", ""}));
 
     const auto waits = device.waits().size();
-    EXPECT_FALSE(check_yes(k, question(QuestionId::reserve)));
-    EXPECT_TRUE(check_no(k, question(QuestionId::reserve)));
-    EXPECT_FALSE(check_no(k, question(QuestionId::lines)));
-    EXPECT_TRUE(attribute_holds(k, "normal"));
-    EXPECT_FALSE(attribute_holds(k, "no such key"));
+    EXPECT_EQ(check_yes(k.inquiry, Q::reserve), Outcome::no);
+    EXPECT_EQ(check_no(k.inquiry, Q::reserve), Outcome::yes);
+    EXPECT_EQ(check_no(k.inquiry, Q::lines), Outcome::no);
+    EXPECT_EQ(attribute_holds(k.inquiry, AttributeId::normal), Outcome::yes);
     EXPECT_EQ(device.waits().size(), waits);  // nothing was asked
 
-    clear_memory(k.memory);
-    EXPECT_TRUE(k.memory.xpositive.empty());
-    EXPECT_TRUE(k.memory.xnegative.empty());
+    clear_memory(k.inquiry.memory);
+    EXPECT_TRUE(memory.xpositive().empty());
+    EXPECT_TRUE(memory.xnegative().empty());
+    EXPECT_EQ(memory.answers(), Answers{});
   });
   EXPECT_TRUE(device.script_used_up());
 }
