@@ -12,9 +12,10 @@ Outcome check_holds(Inquiry& inquiry, const Check& check) {
 }
 
 Outcome condition_holds(Inquiry& inquiry, const Condition& condition) {
-  return condition.kind == Condition::Kind::attribute
-             ? attribute_holds(inquiry, condition.attribute)
-             : check_holds(inquiry, condition.check);
+  if (const auto* attribute = std::get_if<AttributeId>(&condition)) {
+    return attribute_holds(inquiry, *attribute);
+  }
+  return check_holds(inquiry, std::get<Check>(condition));
 }
 
 // Evaluates the items left to right; one that does not hold ends the walk

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "inquiry.h"
@@ -29,12 +30,7 @@ struct Attribute {
 };
 
 // A condition of a rule: an attribute, or a direct check.
-struct Condition {
-  enum class Kind { attribute, check };
-  Kind kind;
-  AttributeId attribute;  // for Kind::attribute
-  Check check;            // for Kind::check
-};
+using Condition = std::variant<AttributeId, Check>;
 
 struct Rule {
   std::string_view recommendation;

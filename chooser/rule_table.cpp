@@ -11,13 +11,13 @@ using Q = QuestionId;
 using A = AttributeId;
 
 constexpr Condition attribute(AttributeId id) {
-  return {Condition::Kind::attribute, id, {}};
+  return id;
 }
 constexpr Condition yes(QuestionId q) {
-  return {Condition::Kind::check, {}, {K::yes, q}};
+  return Check{K::yes, q};
 }
 constexpr Condition no(QuestionId q) {
-  return {Condition::Kind::check, {}, {K::no, q}};
+  return Check{K::no, q};
 }
 
 constexpr std::array<Check, 1> reserve_checks{{{K::yes, Q::reserve}}};
