@@ -24,7 +24,7 @@ Console::Console(Device& device) : state_(std::make_unique<State>(device)) {
 Console::~Console() = default;
 
 const Screen& Console::screen() const {
-  return state_->screen;
+  return state_->canvas.cells();
 }
 
 bool Console::printer_echo() const {
@@ -36,26 +36,27 @@ void Console::State::flush() {
   const Rect area = w.text_area();
   const int row = area.top + w.cursor_row;
   const int col = area.left + w.cursor_col;
-  if (shown_once && shown == screen && shown_row == row && shown_col == col &&
+  if (shown_once && canvas.changed().none() && shown_row == row && shown_col == col &&
       shown_cursor_visible == cursor_visible) {
     return;
   }
+  RowSet changed = canvas.take_changed();
+  if (!shown_once) changed.set();  // the first show takes the whole screen over
   shown_once = true;
-  shown = screen;
   shown_row = row;
   shown_col = col;
   shown_cursor_visible = cursor_visible;
-  device.show(screen, row, col, cursor_visible);
+  device.show(canvas.cells(), changed, row, col, cursor_visible);
 }
 
 void Console::State::save_own_image() {
-  window().own_image = save_rect(screen, window().outer);
+  window().own_image = save_rect(canvas, window().outer);
 }
 
 void Console::State::bring_to_top(int place) {
   current = place;
   const Window& w = window();
-  if (w.own_image) restore_rect(screen, w.outer, *w.own_image);
+  if (w.own_image) restore_rect(canvas, w.outer, *w.own_image);
 }
 
 int Console::State::place_of(int number) {
@@ -77,11 +78,11 @@ void Console::State::fatal_error(int number) {
   ending = true;
   cursor_visible = false;
   Window& bottom = windows.at(WindowTable::bottom_line_place);
-  fill_rect(screen, bottom.outer, bottom.blank());
+  fill_rect(canvas, bottom.outer, bottom.blank());
   const std::string text = console_error_text(number);
   for (int i = 0; i < static_cast<int>(text.size()) && i < bottom.outer.width(); ++i) {
-    screen[bottom.outer.top][bottom.outer.left + i] =
-        Cell{static_cast<std::uint8_t>(text[i]), bottom.screen_attr};
+    canvas.put(bottom.outer.top, bottom.outer.left + i,
+               Cell{static_cast<std::uint8_t>(text[i]), bottom.screen_attr});
   }
   flush();
   throw ProgramEnd{console_error_status};
@@ -109,9 +110,9 @@ void Console::make_window(int number, Attr screen_attr, Attr frame_attr, std::st
   w.title = std::string(title);
   w.outer = Rect{row, col, row + height - 1, col + width - 1};
   w.previous = s.window().number;
-  w.under_image = save_rect(s.screen, w.outer);
-  if (w.framed()) draw_frame(s.screen, w.outer, frame_attr, w.title);
-  fill_rect(s.screen, w.text_area(), w.blank());
+  w.under_image = save_rect(s.canvas, w.outer);
+  if (w.framed()) draw_frame(s.canvas, w.outer, frame_attr, w.title);
+  fill_rect(s.canvas, w.text_area(), w.blank());
   s.windows.put(*place, std::move(w));
   s.current = *place;
   s.flush();
@@ -140,7 +141,7 @@ bool Console::remove_window() {
   s.check_keyboard();
   const Window& w = s.window();
   if (!valid_number(w.number)) return false;
-  restore_rect(s.screen, w.outer, w.under_image);
+  restore_rect(s.canvas, w.outer, w.under_image);
   const int previous = w.previous;
   s.windows.release(s.current);
   auto next = valid_number(previous) ? s.windows.find_newest(previous) : std::nullopt;
@@ -153,7 +154,7 @@ void Console::clear_window() {
   State& s = *state_;
   s.check_keyboard();
   Window& w = s.window();
-  fill_rect(s.screen, w.text_area(), w.blank());
+  fill_rect(s.canvas, w.text_area(), w.blank());
   w.cursor_row = 0;
   w.cursor_col = 0;
   s.flush();

@@ -137,7 +137,7 @@ std::optional<std::string> Console::read_line() {
         w.cursor_row = row;
         w.cursor_col = col;
         const Rect area = w.text_area();
-        s.screen[area.top + row][area.left + col] = w.blank();
+        s.canvas.put(area.top + row, area.left + col, w.blank());
       }
     } else if (ch < 0x20) {
       continue;  // other control keys are not part of a line

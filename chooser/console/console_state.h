@@ -29,7 +29,7 @@ struct Console::State {
   explicit State(Device& d) : device(d) {}
 
   Device& device;
-  Screen screen{};
+  Canvas canvas;
   WindowTable windows;
   int current = WindowTable::base_place;
 
@@ -40,16 +40,15 @@ struct Console::State {
   bool cursor_visible = false;
   bool printer_echo = false;  // switched by Ctrl-P; there is no printer to echo to
 
-  // What the device shows.
+  // What the device was last told.
   bool shown_once = false;
-  Screen shown{};
   int shown_row = -1;
   int shown_col = -1;
   bool shown_cursor_visible = false;
 
   Window& window() { return windows.at(current); }
 
-  // Sends the screen to the device when it or the cursor changed.
+  // Tells the device the rows written and the cursor, when either changed.
   void flush();
 
   // Writing (console_write.cpp). put_char returns true when the text area

@@ -1,4 +1,5 @@
 // Writing text into the current window: newline, tab, wrap and scroll.
+#include <algorithm>
 #include <cstdint>
 
 #include "console/console_state.h"
@@ -13,25 +14,26 @@ constexpr int tab_width = 8;
 
 // Clears the rest of the line and moves to the start of the next one,
 // scrolling on the last line. True when the text area scrolled.
-bool newline(Screen& screen, Window& w) {
+bool newline(Canvas& canvas, Window& w) {
   const Rect area = w.text_area();
-  for (int col = w.cursor_col; col < area.width(); ++col) {
-    screen[area.top + w.cursor_row][area.left + col] = w.blank();
+  if (w.cursor_col < area.width()) {
+    std::fill_n(canvas.row_from(area.top + w.cursor_row, area.left + w.cursor_col),
+                area.width() - w.cursor_col, w.blank());
   }
   w.cursor_col = 0;
   if (w.cursor_row + 1 < area.height()) {
     ++w.cursor_row;
     return false;
   }
-  scroll_up(screen, area, w.blank());
+  scroll_up(canvas, area, w.blank());
   return true;
 }
 
-bool place(Screen& screen, Window& w, std::uint8_t ch) {
+bool place(Canvas& canvas, Window& w, std::uint8_t ch) {
   const Rect area = w.text_area();
-  screen[area.top + w.cursor_row][area.left + w.cursor_col] = Cell{ch, w.screen_attr};
+  canvas.put(area.top + w.cursor_row, area.left + w.cursor_col, Cell{ch, w.screen_attr});
   if (++w.cursor_col < area.width()) return false;
-  return newline(screen, w);
+  return newline(canvas, w);
 }
 
 }  // namespace
@@ -42,16 +44,16 @@ bool Console::State::put_char(std::uint8_t ch) {
     case char_return:
       return false;
     case char_newline:
-      return newline(screen, w);
+      return newline(canvas, w);
     case char_tab: {
       bool scrolled = false;
       do {
-        scrolled = place(screen, w, ' ') || scrolled;
+        scrolled = place(canvas, w, ' ') || scrolled;
       } while (w.cursor_col % tab_width != 0);
       return scrolled;
     }
     default:
-      return place(screen, w, ch);
+      return place(canvas, w, ch);
   }
 }
 

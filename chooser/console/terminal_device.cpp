@@ -160,9 +160,15 @@ void TerminalDevice::place_cursor() {
   if (visible) set_cursor_state(1);
 }
 
-void TerminalDevice::show(const Screen& screen, int cursor_row, int cursor_col,
+void TerminalDevice::show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
                           bool cursor_visible) {
-  wanted_ = Frame{screen, cursor_row, cursor_col, cursor_visible};
+  for (int row = 0; row < screen_rows; ++row) {
+    if (changed.test(static_cast<std::size_t>(row))) wanted_.screen[row] = screen[row];
+  }
+  wanted_.cursor_row = cursor_row;
+  wanted_.cursor_col = cursor_col;
+  wanted_.cursor_visible = cursor_visible;
+  pending_rows_ |= changed;
   pending_ = true;
   if (options_.send_each_show) {
     present();
@@ -177,11 +183,13 @@ void TerminalDevice::present() {
   const Screen& screen = wanted_.screen;
   const bool all = !drawn_valid_ || options_.full_repaint;
   for (int row = 0; row < screen_rows; ++row) {
+    if (!all && !pending_rows_.test(static_cast<std::size_t>(row))) continue;
     for (int col = 0; col < screen_cols; ++col) {
       if (all || drawn_[row][col] != screen[row][col]) draw_cell(row, col, screen[row][col]);
     }
+    drawn_[row] = screen[row];
   }
-  drawn_ = screen;
+  pending_rows_.reset();
   drawn_valid_ = true;
   if (options_.full_repaint) clearok(curscr, TRUE);
   place_cursor();

@@ -31,7 +31,8 @@ class TerminalDevice : public Device {
   // Needs an ncursesw screen set up by the caller (see run_on_terminal).
   explicit TerminalDevice(const TerminalOptions& options);
 
-  void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) override;
+  void show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
+            bool cursor_visible) override;
   std::optional<DeviceKey> next_key(bool wait) override;
   void bell() override;
   // Sends the screen held back, if any.
@@ -68,6 +69,7 @@ class TerminalDevice : public Device {
   };
   Frame wanted_;           // as last shown by the console
   bool pending_ = false;   // wanted_ not sent yet
+  RowSet pending_rows_;    // rows of wanted_ that may differ from drawn_
   int cursor_state_ = -1;  // as last set with curs_set
 
   std::deque<DeviceKey> queue_;  // keys read from the terminal, not yet delivered
