@@ -58,7 +58,9 @@ bool ScreenModel::put_char(std::uint8_t ch) {
 }
 
 void ScreenModel::save_own_image() {
-  window().own_image = save_rect(canvas, window().outer);
+  Window& w = window();
+  if (!w.own_image) w.own_image.emplace();
+  save_rect(canvas, w.outer, *w.own_image);
 }
 
 void ScreenModel::bring_to_top(int place) {

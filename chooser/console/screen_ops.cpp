@@ -25,12 +25,18 @@ void fill_rect(Canvas& canvas, const Rect& rect, Cell cell) {
 
 Image save_rect(const Canvas& canvas, const Rect& rect) {
   Image image;
-  image.reserve(static_cast<std::size_t>(rect.height()) * static_cast<std::size_t>(rect.width()));
+  save_rect(canvas, rect, image);
+  return image;
+}
+
+void save_rect(const Canvas& canvas, const Rect& rect, Image& image) {
+  const auto width = static_cast<std::size_t>(rect.width());
+  image.resize(width * static_cast<std::size_t>(rect.height()));
+  auto to = image.begin();
   for (int row = rect.top; row <= rect.bottom; ++row) {
     const auto& cells = canvas.cells()[row];
-    image.insert(image.end(), cells.begin() + rect.left, cells.begin() + rect.right + 1);
+    to = std::copy_n(cells.begin() + rect.left, width, to);
   }
-  return image;
 }
 
 void restore_rect(Canvas& canvas, const Rect& rect, const Image& image) {

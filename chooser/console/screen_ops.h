@@ -49,6 +49,8 @@ using Image = std::vector<Cell>;
 
 void fill_rect(Canvas& canvas, const Rect& rect, Cell cell);
 Image save_rect(const Canvas& canvas, const Rect& rect);
+// The same into an image kept for it, reusing its storage.
+void save_rect(const Canvas& canvas, const Rect& rect, Image& image);
 void restore_rect(Canvas& canvas, const Rect& rect, const Image& image);
 // Moves every row of the rectangle up by one; the bottom row becomes blank.
 void scroll_up(Canvas& canvas, const Rect& rect, Cell blank);
