@@ -7,8 +7,11 @@
 namespace console {
 
 void Console::State::write(std::string_view text) {
+  // A look at the keyboard ends the program or pauses; it never changes
+  // the current window.
+  Window& w = model.window();
   for (char ch : text) {
-    model.put_char(static_cast<std::uint8_t>(ch));
+    model.put_char(w, static_cast<std::uint8_t>(ch));
     check_keyboard();
   }
 }

@@ -38,8 +38,7 @@ bool place(Canvas& canvas, Window& w, std::uint8_t ch) {
 
 }  // namespace
 
-bool ScreenModel::put_char(std::uint8_t ch) {
-  Window& w = window();
+bool ScreenModel::put_char(Window& w, std::uint8_t ch) {
   switch (ch) {
     case char_return:
       return false;

@@ -26,7 +26,9 @@ struct ScreenModel {
 
   // Writes one character at the cursor of the current window (newline,
   // tab, wrap and scroll); true when the text area scrolled.
-  bool put_char(std::uint8_t ch);
+  bool put_char(std::uint8_t ch) { return put_char(window(), ch); }
+  // The same for the current window as found by the caller.
+  bool put_char(Window& w, std::uint8_t ch);
   // Keeps the current window's cells, to be put back when it is raised.
   void save_own_image();
   // Makes the window at the place current and puts back its cells.

@@ -5,6 +5,7 @@
 // comparing screens.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,22 +27,25 @@ class Canvas {
  public:
   const Screen& cells() const { return cells_; }
   // The rows written since take_changed.
-  RowSet changed() const { return changed_; }
-  RowSet take_changed() { return std::exchange(changed_, RowSet{}); }
+  RowSet changed() const { return RowSet(changed_); }
+  RowSet take_changed() { return RowSet(std::exchange(changed_, 0)); }
 
   void put(int row, int col, Cell cell) {
     cells_[row][col] = cell;
-    changed_.set(static_cast<std::size_t>(row));
+    mark(row);
   }
   // The cells of a row from a column on, for writing; marks the row.
   Cell* row_from(int row, int col) {
-    changed_.set(static_cast<std::size_t>(row));
+    mark(row);
     return &cells_[row][col];
   }
 
  private:
+  static_assert(screen_rows <= 32, "a row mask of 32 bits holds every row");
+  void mark(int row) { changed_ |= std::uint32_t{1} << row; }
+
   Screen cells_{};
-  RowSet changed_;
+  std::uint32_t changed_ = 0;  // bit n: row n written
 };
 
 // The cells of a rectangle, row by row.
