@@ -1,6 +1,7 @@
 #include "console/screen_ops.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -18,8 +19,12 @@ constexpr std::uint8_t box_vertical = 0xB3;
 }  // namespace
 
 void fill_rect(Canvas& canvas, const Rect& rect, Cell cell) {
+  // One row made once, then copied into each row of the rectangle.
+  std::array<Cell, screen_cols> row_cells;
+  row_cells.fill(cell);
+  const auto width = static_cast<std::size_t>(rect.width());
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    std::fill_n(canvas.row_from(row, rect.left), rect.width(), cell);
+    std::copy_n(row_cells.begin(), width, canvas.row_from(row, rect.left));
   }
 }
 
