@@ -18,89 +18,67 @@ bool valid_number(int number) {
 
 Console::Console(Device& device) : state_(std::make_unique<State>(device)) {
   // Take the screen over: blank, cursor hidden, the base window current.
-  state_->flush();
+  state_->present();
 }
 
 Console::~Console() = default;
 
 const Screen& Console::screen() const {
-  return state_->screen;
+  return state_->model.canvas.cells();
 }
 
 bool Console::printer_echo() const {
-  return state_->printer_echo;
-}
-
-void Console::State::flush() {
-  const Window& w = window();
-  const Rect area = w.text_area();
-  const int row = area.top + w.cursor_row;
-  const int col = area.left + w.cursor_col;
-  if (shown_once && shown == screen && shown_row == row && shown_col == col &&
-      shown_cursor_visible == cursor_visible) {
-    return;
-  }
-  shown_once = true;
-  shown = screen;
-  shown_row = row;
-  shown_col = col;
-  shown_cursor_visible = cursor_visible;
-  device.show(screen, row, col, cursor_visible);
-}
-
-void Console::State::save_own_image() {
-  window().own_image = save_rect(screen, window().outer);
-}
-
-void Console::State::bring_to_top(int place) {
-  current = place;
-  const Window& w = window();
-  if (w.own_image) restore_rect(screen, w.outer, *w.own_image);
+  return state_->keyboard.printer_echo();
 }
 
 int Console::State::place_of(int number) {
   if (!valid_number(number)) fatal_error(error_window_number);
-  const auto place = windows.find_newest(number);
+  const auto place = model.windows.find_newest(number);
   if (!place) fatal_error(error_no_such_window);
   return *place;
 }
 
+void Console::State::user_break() {
+  end_with_message(user_break_status);
+}
+
 void Console::State::end_with_message(int status) {
   ending = true;
-  cursor_visible = false;
+  model.cursor_visible = false;
   write("\nProgram interrupted\n\n");
-  flush();
+  present();
   throw ProgramEnd{status};
 }
 
 void Console::State::fatal_error(int number) {
   ending = true;
-  cursor_visible = false;
-  Window& bottom = windows.at(WindowTable::bottom_line_place);
-  fill_rect(screen, bottom.outer, bottom.blank());
+  model.cursor_visible = false;
+  Window& bottom = model.windows.at(WindowTable::bottom_line_place);
+  fill_rect(model.canvas, bottom.outer, bottom.blank());
   const std::string text = console_error_text(number);
   for (int i = 0; i < static_cast<int>(text.size()) && i < bottom.outer.width(); ++i) {
-    screen[bottom.outer.top][bottom.outer.left + i] =
-        Cell{static_cast<std::uint8_t>(text[i]), bottom.screen_attr};
+    model.canvas.put(bottom.outer.top, bottom.outer.left + i,
+                     Cell{static_cast<std::uint8_t>(text[i]), bottom.screen_attr});
   }
-  flush();
+  present();
   throw ProgramEnd{console_error_status};
 }
 
 void Console::make_window(int number, Attr screen_attr, Attr frame_attr, std::string_view title,
                           int row, int col, int height, int width) {
   State& s = *state_;
-  s.check_keyboard();
+  const Operation operation(s);
   if (!valid_number(number)) s.fatal_error(error_window_number);
   const int least = frame_attr != 0 ? 2 : 0;
   if (row < 0 || col < 0 || row + height - 1 > screen_rows - 1 ||
       col + width - 1 > screen_cols - 1 || height - 1 < least || width - 1 < least) {
     s.fatal_error(error_window_geometry);
   }
-  const auto place = s.windows.free_place();
+  ScreenModel& m = s.model;
+  const auto place = m.windows.free_place();
   if (!place) s.fatal_error(error_table_full);
 
-  s.save_own_image();
+  m.save_own_image();
 
   Window w;
   w.number = number;
@@ -108,68 +86,62 @@ void Console::make_window(int number, Attr screen_attr, Attr frame_attr, std::st
   w.frame_attr = frame_attr;
   w.title = std::string(title);
   w.outer = Rect{row, col, row + height - 1, col + width - 1};
-  w.previous = s.window().number;
-  w.under_image = save_rect(s.screen, w.outer);
-  if (w.framed()) draw_frame(s.screen, w.outer, frame_attr, w.title);
-  fill_rect(s.screen, w.text_area(), w.blank());
-  s.windows.put(*place, std::move(w));
-  s.current = *place;
-  s.flush();
+  w.previous = m.window().number;
+  w.under_image = save_rect(m.canvas, w.outer);
+  if (w.framed()) draw_frame(m.canvas, w.outer, frame_attr, w.title);
+  fill_rect(m.canvas, w.text_area(), w.blank());
+  m.windows.put(*place, std::move(w));
+  m.current = *place;
 }
 
 void Console::raise_window(int number) {
   State& s = *state_;
-  s.check_keyboard();
+  const Operation operation(s);
   const int place = s.place_of(number);
-  if (place == s.current) return;
-  s.save_own_image();
-  s.bring_to_top(place);
-  s.flush();
+  if (place == s.model.current) return;
+  s.model.save_own_image();
+  s.model.bring_to_top(place);
 }
 
 void Console::select_window(int number) {
   State& s = *state_;
-  s.check_keyboard();
-  const int place = s.place_of(number);
-  s.current = place;
-  s.flush();  // the cursor may have moved
+  const Operation operation(s);
+  s.model.current = s.place_of(number);  // the cursor may have moved
 }
 
 bool Console::remove_window() {
   State& s = *state_;
-  s.check_keyboard();
-  const Window& w = s.window();
+  const Operation operation(s);
+  ScreenModel& m = s.model;
+  const Window& w = m.window();
   if (!valid_number(w.number)) return false;
-  restore_rect(s.screen, w.outer, w.under_image);
+  restore_rect(m.canvas, w.outer, w.under_image);
   const int previous = w.previous;
-  s.windows.release(s.current);
-  auto next = valid_number(previous) ? s.windows.find_newest(previous) : std::nullopt;
-  s.bring_to_top(next.value_or(WindowTable::base_place));
-  s.flush();
+  m.windows.release(m.current);
+  auto next = valid_number(previous) ? m.windows.find_newest(previous) : std::nullopt;
+  m.bring_to_top(next.value_or(WindowTable::base_place));
   return true;
 }
 
 void Console::clear_window() {
   State& s = *state_;
-  s.check_keyboard();
-  Window& w = s.window();
-  fill_rect(s.screen, w.text_area(), w.blank());
+  const Operation operation(s);
+  Window& w = s.model.window();
+  fill_rect(s.model.canvas, w.text_area(), w.blank());
   w.cursor_row = 0;
   w.cursor_col = 0;
-  s.flush();
 }
 
 void Console::set_cursor(int row, int col) {
   State& s = *state_;
-  s.check_keyboard();
-  Window& w = s.window();
+  const Operation operation(s);
+  Window& w = s.model.window();
   const Rect area = w.text_area();
   if (row < 0 || col < 0 || row >= area.height() || col >= area.width()) {
     s.fatal_error(error_cursor_outside);
   }
   w.cursor_row = row;
   w.cursor_col = col;
-  s.flush();
 }
 
 void Console::end_program() {

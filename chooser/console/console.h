@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ struct Cell {
 };
 
 using Screen = std::array<std::array<Cell, screen_cols>, screen_rows>;
+// A set of screen rows, by number.
+using RowSet = std::bitset<screen_rows>;
 
 // A key as a device delivers it, already in PC terms: characters as code
 // page 437 (Enter 0x0D, Backspace 0x08, Tab 0x09, Escape 0x1B, Ctrl-letter
@@ -46,9 +49,12 @@ struct DeviceKey {
 class Device {
  public:
   virtual ~Device() = default;
-  // Shows the screen model; called once per console operation that changed
-  // the screen or the cursor. Only changed cells need to go out.
-  virtual void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) = 0;
+  // Shows the screen model; called once per console operation that wrote
+  // to the screen or moved the cursor. Rows outside `changed` are as they
+  // were at the last show (the first show names every row); within them,
+  // only the cells that differ need to go out.
+  virtual void show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
+                    bool cursor_visible) = 0;
   // The next key. With wait false, returns nullopt at once when none is
   // pending.
   virtual std::optional<DeviceKey> next_key(bool wait) = 0;
@@ -134,7 +140,8 @@ class MemoryDevice : public Device {
   int cursor_col() const;
   std::string row_text(int row) const;  // the characters of one screen row
 
-  void show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) override;
+  void show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
+            bool cursor_visible) override;
   std::optional<DeviceKey> next_key(bool wait) override;
   void bell() override;
 

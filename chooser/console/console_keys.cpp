@@ -13,99 +13,69 @@ namespace {
 
 constexpr std::size_t line_capacity = 127;
 
-bool is_char(const DeviceKey& key, std::uint8_t code) {
-  return key.kind == DeviceKey::Kind::character && key.code == code;
-}
-
 // End of input, or Ctrl-Z typed as the end of the file.
 bool ends_input(const DeviceKey& key) {
   return key.kind == DeviceKey::Kind::end_of_input || is_char(key, key_ctrl_z);
 }
 
-// Ctrl-P switches the echo to the printer. There is no printer on this
-// system: the switch is kept and has no further effect.
-bool switch_printer_echo(Console::State& s, const DeviceKey& key) {
-  if (!is_char(key, key_ctrl_p)) return false;
-  s.printer_echo = !s.printer_echo;
-  return true;
-}
-
 }  // namespace
 
-void Console::State::user_break() {
-  end_with_message(user_break_status);
-}
-
-void Console::State::drop_pending_keys() {
-  while (auto key = device.next_key(false)) {
-    if (key->kind == DeviceKey::Kind::user_break) user_break();
+void Console::State::act_on(Keyboard::Event event) {
+  switch (event) {
+    case Keyboard::Event::none:
+      return;
+    case Keyboard::Event::user_break:
+      user_break();
+    case Keyboard::Event::pause: {
+      // Output pauses until another key; that key is consumed.
+      present();
+      const auto resume = device.next_key(true);
+      if (resume && resume->kind == DeviceKey::Kind::user_break) user_break();
+      return;
+    }
   }
-}
-
-void Console::State::take_key(const DeviceKey& key) {
-  if (key.kind == DeviceKey::Kind::user_break) user_break();
-  if (is_char(key, key_ctrl_s)) {
-    // Output pauses until another key; that key is consumed.
-    flush();
-    const auto resume = device.next_key(true);
-    if (resume && resume->kind == DeviceKey::Kind::user_break) user_break();
-    return;
-  }
-  if (switch_printer_echo(*this, key)) return;
-  if (type_ahead.size() >= type_ahead_capacity) {
-    // A full buffer drops the key and everything still pending.
-    device.bell();
-    drop_pending_keys();
-    return;
-  }
-  type_ahead.push_back(key);
 }
 
 void Console::State::check_keyboard() {
   if (ending) return;
-  while (auto key = device.next_key(false)) take_key(*key);
+  while (auto key = device.next_key(false)) act_on(keyboard.take(*key));
 }
 
 DeviceKey Console::State::next_input_key() {
-  if (!type_ahead.empty()) {
-    const DeviceKey key = type_ahead.front();
-    type_ahead.pop_front();
-    return key;
-  }
-  cursor_visible = true;
-  flush();
+  if (auto key = keyboard.typed_ahead()) return *key;
+  model.cursor_visible = true;
+  present();
   for (;;) {
     const DeviceKey key =
         device.next_key(true).value_or(DeviceKey{DeviceKey::Kind::end_of_input, 0});
     if (key.kind == DeviceKey::Kind::user_break) user_break();
-    if (!switch_printer_echo(*this, key)) return key;
+    if (!keyboard.switch_printer_echo(key)) return key;
   }
 }
 
 std::optional<char> Console::read_key() {
   State& s = *state_;
-  s.check_keyboard();
+  const Operation operation(s);
   std::optional<char> result;
-  if (s.pending_scan_code) {
-    result = static_cast<char>(*std::exchange(s.pending_scan_code, std::nullopt));
+  if (auto& pending = s.keyboard.pending_scan_code) {
+    result = static_cast<char>(*std::exchange(pending, std::nullopt));
   } else {
     const DeviceKey key = s.next_input_key();
     if (key.kind == DeviceKey::Kind::extended) {
-      s.pending_scan_code = key.code;
+      s.keyboard.pending_scan_code = key.code;
       result = '\0';
     } else if (!ends_input(key)) {
       result = static_cast<char>(key.code);
     }
   }
-  s.cursor_visible = false;
-  s.flush();
+  s.model.cursor_visible = false;
   return result;
 }
 
 std::optional<std::string> Console::read_line() {
   State& s = *state_;
-  s.check_keyboard();
-  s.pending_scan_code.reset();
+  const Operation operation(s);
+  s.keyboard.pending_scan_code.reset();
   std::string line;
   // Where each character of the line stands in the text area, for Backspace.
   std::vector<std::pair<int, int>> places;
@@ -114,7 +84,7 @@ std::optional<std::string> Console::read_line() {
     const DeviceKey key = s.next_input_key();
     if (ends_input(key)) {
       if (!line.empty()) {
-        s.put_char('\n');
+        s.model.put_char('\n');
         result = std::move(line);
       }
       break;
@@ -122,12 +92,12 @@ std::optional<std::string> Console::read_line() {
     if (key.kind == DeviceKey::Kind::extended) continue;
     const std::uint8_t ch = key.code;
     if (ch == key_enter) {
-      s.put_char('\n');
+      s.model.put_char('\n');
       result = std::move(line);
       break;
     }
     if (ch == key_escape) break;
-    Window& w = s.window();
+    Window& w = s.model.window();
     if (ch == key_backspace) {
       if (line.empty()) continue;
       line.pop_back();
@@ -137,7 +107,7 @@ std::optional<std::string> Console::read_line() {
         w.cursor_row = row;
         w.cursor_col = col;
         const Rect area = w.text_area();
-        s.screen[area.top + row][area.left + col] = w.blank();
+        s.model.canvas.put(area.top + row, area.left + col, w.blank());
       }
     } else if (ch < 0x20) {
       continue;  // other control keys are not part of a line
@@ -147,24 +117,23 @@ std::optional<std::string> Console::read_line() {
     } else {
       places.emplace_back(w.cursor_row, w.cursor_col);
       line.push_back(static_cast<char>(ch));
-      if (s.put_char(ch)) {
+      if (s.model.put_char(ch)) {
         for (auto& place : places) --place.first;
       }
     }
-    s.flush();
+    s.present();
   }
-  s.cursor_visible = false;
-  s.flush();
+  s.model.cursor_visible = false;
   return result;
 }
 
 void Console::sound_bell() {
   State& s = *state_;
+  // The bell discards the keys typed ahead rather than looking at them.
+  const Operation operation(s, Operation::Entry::keyboard_untouched);
   s.device.bell();
-  s.type_ahead.clear();
-  s.pending_scan_code.reset();
-  s.drop_pending_keys();
-  s.flush();
+  s.keyboard.clear();
+  s.act_on(s.keyboard.drop_pending());
 }
 
 }  // namespace console

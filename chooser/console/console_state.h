@@ -1,80 +1,71 @@
-// The state of a console: the screen model, the window table, the keyboard
-// state, and what was last shown on the device.
+// The state of a console: the screen model, the keyboard and the presenter,
+// and the guard that brackets every console operation.
 #pragma once
 
-#include <cstdint>
-#include <deque>
-#include <optional>
+#include <exception>
+#include <string_view>
 
 #include "console/console.h"
-#include "console/window_table.h"
+#include "console/keyboard.h"
+#include "console/presenter.h"
+#include "console/screen_model.h"
 
 namespace console {
-
-inline constexpr std::size_t type_ahead_capacity = 128;
 
 // Exit statuses of the ends that are not the program's own.
 inline constexpr int user_break_status = 130;
 inline constexpr int console_error_status = 1;
 
-// Keys with a meaning of their own to the console.
-inline constexpr std::uint8_t key_ctrl_p = 0x10;
-inline constexpr std::uint8_t key_ctrl_s = 0x13;
-inline constexpr std::uint8_t key_ctrl_z = 0x1A;
-inline constexpr std::uint8_t key_backspace = 0x08;
-inline constexpr std::uint8_t key_enter = 0x0D;
-inline constexpr std::uint8_t key_escape = 0x1B;
-
 struct Console::State {
-  explicit State(Device& d) : device(d) {}
+  explicit State(Device& d) : device(d), keyboard(d), presenter(d) {}
 
   Device& device;
-  Screen screen{};
-  WindowTable windows;
-  int current = WindowTable::base_place;
+  ScreenModel model;
+  Keyboard keyboard;
+  Presenter presenter;
+  bool ending = false;  // writing the closing text: the keyboard is no longer looked at
 
-  // Keyboard.
-  std::deque<DeviceKey> type_ahead;
-  std::optional<std::uint8_t> pending_scan_code;  // second half of an extended key
-  bool ending = false;                            // writing the closing text
-  bool cursor_visible = false;
-  bool printer_echo = false;  // switched by Ctrl-P; there is no printer to echo to
+  void present() { presenter.present(model); }
 
-  // What the device shows.
-  bool shown_once = false;
-  Screen shown{};
-  int shown_row = -1;
-  int shown_col = -1;
-  bool shown_cursor_visible = false;
-
-  Window& window() { return windows.at(current); }
-
-  // Sends the screen to the device when it or the cursor changed.
-  void flush();
-
-  // Writing (console_write.cpp). put_char returns true when the text area
-  // scrolled.
-  bool put_char(std::uint8_t ch);
+  // Takes the keys pressed meanwhile, acting on a pause or a user break.
+  void check_keyboard();
+  // Acts on what the keyboard reported.
+  void act_on(Keyboard::Event event);
+  // Writes the text, looking at the keyboard after each character.
   void write(std::string_view text);
-
-  // Keyboard (console_keys.cpp).
-  void check_keyboard();  // takes the keys pressed meanwhile
-  void take_key(const DeviceKey& key);
-  void drop_pending_keys();
   // The next key the program reads: type-ahead first, else a wait. A user
   // break ends the program; Ctrl-P is never delivered.
   DeviceKey next_input_key();
-  [[noreturn]] void user_break();
 
   // The end of the program (console.cpp).
+  [[noreturn]] void user_break();
   [[noreturn]] void end_with_message(int status);
   [[noreturn]] void fatal_error(int number);
   // The place of the newest window of that number; a bad number or one
   // with no window is a fatal error.
   int place_of(int number);
-  // Window switching shared by raise_window and remove_window.
-  void save_own_image();
-  void bring_to_top(int place);
+};
+
+// Brackets one console operation: looks at the keyboard on entry (unless
+// told not to) and presents the screen on the way out. An operation left by
+// an exception presents nothing more: the ends of the program present
+// their own last screen.
+class Operation {
+ public:
+  enum class Entry { look_at_keyboard, keyboard_untouched };
+
+  explicit Operation(Console::State& state, Entry entry = Entry::look_at_keyboard) : state_(state) {
+    if (entry == Entry::look_at_keyboard) state_.check_keyboard();
+  }
+  ~Operation() {
+    if (std::uncaught_exceptions() == exceptions_) state_.present();
+  }
+  Operation(const Operation&) = delete;
+  Operation& operator=(const Operation&) = delete;
+
+ private:
+  Console::State& state_;
+  int exceptions_ = std::uncaught_exceptions();
 };
 
 }  // namespace console

@@ -1,71 +1,24 @@
-// Writing text into the current window: newline, tab, wrap and scroll.
+// Writing text through the console, with a look at the keyboard after each
+// character.
 #include <cstdint>
 
 #include "console/console_state.h"
 
 namespace console {
-namespace {
-
-constexpr std::uint8_t char_newline = 0x0A;
-constexpr std::uint8_t char_return = 0x0D;
-constexpr std::uint8_t char_tab = 0x09;
-constexpr int tab_width = 8;
-
-// Clears the rest of the line and moves to the start of the next one,
-// scrolling on the last line. True when the text area scrolled.
-bool newline(Screen& screen, Window& w) {
-  const Rect area = w.text_area();
-  for (int col = w.cursor_col; col < area.width(); ++col) {
-    screen[area.top + w.cursor_row][area.left + col] = w.blank();
-  }
-  w.cursor_col = 0;
-  if (w.cursor_row + 1 < area.height()) {
-    ++w.cursor_row;
-    return false;
-  }
-  scroll_up(screen, area, w.blank());
-  return true;
-}
-
-bool place(Screen& screen, Window& w, std::uint8_t ch) {
-  const Rect area = w.text_area();
-  screen[area.top + w.cursor_row][area.left + w.cursor_col] = Cell{ch, w.screen_attr};
-  if (++w.cursor_col < area.width()) return false;
-  return newline(screen, w);
-}
-
-}  // namespace
-
-bool Console::State::put_char(std::uint8_t ch) {
-  Window& w = window();
-  switch (ch) {
-    case char_return:
-      return false;
-    case char_newline:
-      return newline(screen, w);
-    case char_tab: {
-      bool scrolled = false;
-      do {
-        scrolled = place(screen, w, ' ') || scrolled;
-      } while (w.cursor_col % tab_width != 0);
-      return scrolled;
-    }
-    default:
-      return place(screen, w, ch);
-  }
-}
 
 void Console::State::write(std::string_view text) {
+  // A look at the keyboard ends the program or pauses; it never changes
+  // the current window.
+  Window& w = model.window();
   for (char ch : text) {
-    put_char(static_cast<std::uint8_t>(ch));
+    model.put_char(w, static_cast<std::uint8_t>(ch));
     check_keyboard();
   }
 }
 
 void Console::write_text(std::string_view text) {
-  state_->check_keyboard();
+  const Operation operation(*state_);
   state_->write(text);
-  state_->flush();
 }
 
 void Console::write_char(char ch) {

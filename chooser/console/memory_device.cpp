@@ -79,8 +79,11 @@ std::string MemoryDevice::row_text(int row) const {
   return text;
 }
 
-void MemoryDevice::show(const Screen& screen, int cursor_row, int cursor_col, bool cursor_visible) {
-  state_->shown = screen;
+void MemoryDevice::show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
+                        bool cursor_visible) {
+  for (int row = 0; row < screen_rows; ++row) {
+    if (changed.test(static_cast<std::size_t>(row))) state_->shown[row] = screen[row];
+  }
   state_->cursor_row = cursor_row;
   state_->cursor_col = cursor_col;
   state_->cursor_visible = cursor_visible;

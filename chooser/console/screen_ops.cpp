@@ -1,7 +1,10 @@
 #include "console/screen_ops.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 namespace console {
 namespace {
@@ -15,38 +18,56 @@ constexpr std::uint8_t box_vertical = 0xB3;
 
 }  // namespace
 
-void fill_rect(Screen& screen, const Rect& rect, Cell cell) {
+void fill_rect(Canvas& canvas, const Rect& rect, Cell cell) {
+  // One row made once, then copied into each row of the rectangle.
+  std::array<Cell, screen_cols> row_cells;
+  row_cells.fill(cell);
+  const auto width = static_cast<std::size_t>(rect.width());
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    for (int col = rect.left; col <= rect.right; ++col) screen[row][col] = cell;
+    std::copy_n(row_cells.begin(), width, canvas.row_from(row, rect.left));
   }
 }
 
-Image save_rect(const Screen& screen, const Rect& rect) {
+Image save_rect(const Canvas& canvas, const Rect& rect) {
   Image image;
-  image.reserve(static_cast<std::size_t>(rect.height()) * static_cast<std::size_t>(rect.width()));
-  for (int row = rect.top; row <= rect.bottom; ++row) {
-    for (int col = rect.left; col <= rect.right; ++col) image.push_back(screen[row][col]);
-  }
+  save_rect(canvas, rect, image);
   return image;
 }
 
-void restore_rect(Screen& screen, const Rect& rect, const Image& image) {
-  std::size_t i = 0;
+void save_rect(const Canvas& canvas, const Rect& rect, Image& image) {
+  const auto width = static_cast<std::size_t>(rect.width());
+  image.resize(width * static_cast<std::size_t>(rect.height()));
+  auto to = image.begin();
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    for (int col = rect.left; col <= rect.right; ++col) screen[row][col] = image.at(i++);
+    const auto& cells = canvas.cells()[row];
+    to = std::copy_n(cells.begin() + rect.left, width, to);
   }
 }
 
-void scroll_up(Screen& screen, const Rect& rect, Cell blank) {
+void restore_rect(Canvas& canvas, const Rect& rect, const Image& image) {
+  const auto width = static_cast<std::size_t>(rect.width());
+  if (image.size() != width * static_cast<std::size_t>(rect.height())) {
+    throw std::out_of_range("restore_rect: the image is not of the rectangle");
+  }
+  auto from = image.begin();
+  for (int row = rect.top; row <= rect.bottom; ++row) {
+    std::copy_n(from, width, canvas.row_from(row, rect.left));
+    from += static_cast<std::ptrdiff_t>(width);
+  }
+}
+
+void scroll_up(Canvas& canvas, const Rect& rect, Cell blank) {
   for (int row = rect.top; row < rect.bottom; ++row) {
-    for (int col = rect.left; col <= rect.right; ++col) screen[row][col] = screen[row + 1][col];
+    const auto& below = canvas.cells()[row + 1];
+    std::copy(below.begin() + rect.left, below.begin() + rect.right + 1,
+              canvas.row_from(row, rect.left));
   }
-  for (int col = rect.left; col <= rect.right; ++col) screen[rect.bottom][col] = blank;
+  std::fill_n(canvas.row_from(rect.bottom, rect.left), rect.width(), blank);
 }
 
-void draw_frame(Screen& screen, const Rect& rect, Attr attr, std::string_view title) {
+void draw_frame(Canvas& canvas, const Rect& rect, Attr attr, std::string_view title) {
   const int width = rect.width();
-  const auto put = [&](int row, int col, std::uint8_t ch) { screen[row][col] = Cell{ch, attr}; };
+  const auto put = [&](int row, int col, std::uint8_t ch) { canvas.put(row, col, Cell{ch, attr}); };
 
   // Top border: corner, (width - 2 - length) / 2 lines, the title, lines to
   // the other corner. The title is cut so that at least one line remains.

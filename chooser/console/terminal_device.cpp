@@ -82,6 +82,10 @@ const cchar_t* line_drawing(Fallback fallback) {
   return nullptr;
 }
 
+// How long a look at the keyboard without waiting trusts the queue before
+// reading the terminal again.
+constexpr auto fill_interval = std::chrono::milliseconds(2);
+
 // Standard input made non-blocking by another program sharing it: a read
 // is refused rather than waited for. Waits for a key instead; a signal ends
 // the wait early, as it ends a read.
@@ -156,9 +160,15 @@ void TerminalDevice::place_cursor() {
   if (visible) set_cursor_state(1);
 }
 
-void TerminalDevice::show(const Screen& screen, int cursor_row, int cursor_col,
+void TerminalDevice::show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
                           bool cursor_visible) {
-  wanted_ = Frame{screen, cursor_row, cursor_col, cursor_visible};
+  for (int row = 0; row < screen_rows; ++row) {
+    if (changed.test(static_cast<std::size_t>(row))) wanted_.screen[row] = screen[row];
+  }
+  wanted_.cursor_row = cursor_row;
+  wanted_.cursor_col = cursor_col;
+  wanted_.cursor_visible = cursor_visible;
+  pending_rows_ |= changed;
   pending_ = true;
   if (options_.send_each_show) {
     present();
@@ -173,11 +183,13 @@ void TerminalDevice::present() {
   const Screen& screen = wanted_.screen;
   const bool all = !drawn_valid_ || options_.full_repaint;
   for (int row = 0; row < screen_rows; ++row) {
+    if (!all && !pending_rows_.test(static_cast<std::size_t>(row))) continue;
     for (int col = 0; col < screen_cols; ++col) {
       if (all || drawn_[row][col] != screen[row][col]) draw_cell(row, col, screen[row][col]);
     }
+    drawn_[row] = screen[row];
   }
-  drawn_ = screen;
+  pending_rows_.reset();
   drawn_valid_ = true;
   if (options_.full_repaint) clearok(curscr, TRUE);
   place_cursor();
@@ -198,9 +210,49 @@ std::optional<DeviceKey> TerminalDevice::act_on_signal() {
   throw ProgramEnd{128 + signal_number};
 }
 
+std::optional<DeviceKey> TerminalDevice::translate(int result, wint_t ch) {
+  if (result == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      redraw();
+      return std::nullopt;
+    }
+    return key_from_curses(static_cast<int>(ch));
+  }
+  return key_from_char(static_cast<char32_t>(ch));
+}
+
+void TerminalDevice::fill_queue() {
+  fill_now_ = false;
+  last_fill_ = std::chrono::steady_clock::now();
+  wtimeout(stdscr, 0);
+  for (;;) {
+    wint_t ch = 0;
+    const int result = wget_wch(stdscr, &ch);
+    if (result == ERR) return;
+    if (auto key = translate(result, ch)) queue_.push_back(*key);
+  }
+}
+
 std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
-  if (wait) present();
-  wtimeout(stdscr, wait ? -1 : 0);
+  if (auto key = act_on_signal()) return key;
+  if (!wait) {
+    if (queue_.empty() &&
+        (fill_now_ || std::chrono::steady_clock::now() - last_fill_ >= fill_interval)) {
+      fill_queue();
+      if (auto key = act_on_signal()) return key;
+    }
+    if (queue_.empty()) return std::nullopt;
+    const DeviceKey key = queue_.front();
+    queue_.pop_front();
+    return key;
+  }
+  present();
+  if (!queue_.empty()) {
+    const DeviceKey key = queue_.front();
+    queue_.pop_front();
+    return key;
+  }
+  wtimeout(stdscr, -1);
   for (;;) {
     if (auto key = act_on_signal()) return key;
     wint_t ch = 0;
@@ -208,7 +260,6 @@ std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
     const int result = wget_wch(stdscr, &ch);
     if (result == ERR) {
       if (auto key = act_on_signal()) return key;
-      if (!wait) return std::nullopt;
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
         wait_for_input();
@@ -216,21 +267,14 @@ std::optional<DeviceKey> TerminalDevice::next_key(bool wait) {
       }
       return DeviceKey{DeviceKey::Kind::end_of_input, 0};  // standard input closed
     }
-    if (result == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        redraw();
-        continue;
-      }
-      if (auto key = key_from_curses(static_cast<int>(ch))) return key;
-      continue;
-    }
-    if (auto key = key_from_char(static_cast<char32_t>(ch))) return key;
+    if (auto key = translate(result, ch)) return key;
   }
 }
 
 void TerminalDevice::bell() {
   present();
   beep();
+  fill_now_ = true;  // the keys typed ahead are discarded next: read them all
 }
 
 }  // namespace console

@@ -43,11 +43,14 @@ TEST(MemoryDevice, KeepsWhatItWasShown) {
   Screen screen{};
   screen[3][0] = Cell{'A', 0x70};
   screen[3][79] = Cell{0xC4, 0x07};
-  device.show(screen, 3, 1, true);
+  device.show(screen, RowSet{}.set(3), 1, 1, true);
+  screen[4][0] = Cell{'B', 0x07};  // not named as changed: not looked at
+  device.show(screen, RowSet{}.set(3), 3, 1, true);
   device.bell();
   EXPECT_EQ(device.row_text(3), "A" + std::string(78, ' ') + "\xC4");
   EXPECT_EQ(device.shown()[3][0].attr, 0x70);
-  EXPECT_EQ(device.show_count(), 1);
+  EXPECT_EQ(device.row_text(4), std::string(80, ' '));
+  EXPECT_EQ(device.show_count(), 2);
   EXPECT_EQ(device.bell_count(), 1);
   EXPECT_TRUE(device.cursor_visible());
   EXPECT_EQ(device.cursor_row(), 3);
