@@ -1,5 +1,5 @@
 // The banner and the two help pages of the burial program, as FORMAT texts
-// of literals and positioning only.
+// of literals and positioning only. Their rows stand in format_table.
 #pragma once
 
 #include "fmtio/fmtio.h"

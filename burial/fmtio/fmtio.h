@@ -89,6 +89,8 @@ class FormatText {
 class Format {
  public:
   explicit Format(std::string_view text);  // throws FormatError
+  // No format yet, as after a move: it may only be assigned or destroyed.
+  Format() noexcept;
   ~Format();
   Format(Format&&) noexcept;
   Format& operator=(Format&&) noexcept;

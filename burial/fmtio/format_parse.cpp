@@ -20,6 +20,7 @@ Format::Format(std::string_view text) : parsed_(std::make_unique<Parsed>()) {
   parse_format(parsed_->text, *parsed_);
 }
 
+Format::Format() noexcept = default;
 Format::~Format() = default;
 Format::Format(Format&&) noexcept = default;
 Format& Format::operator=(Format&&) noexcept = default;

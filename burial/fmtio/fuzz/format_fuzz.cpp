@@ -108,12 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // An item the format cannot take: a programming error, reported.
     }
     try {
-      // Three text variables of the program's lengths, then one per item.
+      // Three text variables of the program's lengths, then one per text item.
       std::vector<std::string> variables{std::string(4, '?'), std::string(14, '?'),
                                          std::string(72, '?')};
       for (const std::string& text : texts) variables.emplace_back(text.size(), '?');
       std::vector<std::string> wanted = variables;
       std::vector<std::string*> targets;
+      targets.reserve(variables.size());
       for (std::string& variable : variables) targets.push_back(&variable);
       fmtio::read_formatted(io, fmtio::console_unit, format, targets);
       for (std::size_t k = 0; k < variables.size(); ++k)
