@@ -1,59 +1,69 @@
 // The FORMAT texts of the burial program's dialogue, data entry and
-// BURIAL.DAT records, exactly as they are handed to the I/O layer. The banner
-// and the help pages stand in help_texts.h.
+// BURIAL.DAT records, exactly as they are handed to the I/O layer: one row
+// each, naming the member of Formats that holds it parsed. The banner and
+// the help pages stand in help_texts.h. Every text is checked while the
+// program is compiled.
 #pragma once
 
-#include <string_view>
+#include <array>
 
-namespace burial::format_text {
+#include "fmtio/fmtio.h"
+#include "formats.h"
+#include "help_texts.h"
 
-// Set-up dialogue and the end of entry.
-inline constexpr std::string_view help_question = "(' Do you need help? ',$)";
-inline constexpr std::string_view title_prompt =
-    "(' What is the title of your project? (72 characters or less)'/)";
-inline constexpr std::string_view menu =
-    "(/35x,'VESKARO MENU'/21x,40('=')/22x,'1  Enter data from your terminal'/"
-    "22x,'2  Enter data from a pre-existing file'//22x,'Choose one: ',$)";
-inline constexpr std::string_view metric_question =
-    "(/21x,40('=')/23x,'Stratal thickness in metric units? ',$)";
-inline constexpr std::string_view shale_question =
-    "(/,21x,40('=')/25x,'Shale % known for each interval? ',$)";
-inline constexpr std::string_view exposure_question =
-    "(/' Are the strata under consideration presently exposed at the surface? ',$)";
+namespace burial {
 
-// Data entry.
-inline constexpr std::string_view inception = "(/' Time: Inception of burial')";
-inline constexpr std::string_view surface_temp_prompt =
-    "(' Enter ambient surface temperature (degrees C): ',$)";
-inline constexpr std::string_view gradient_prompt =
-    "(' Enter geothermal gradient (degrees C/km): ',$)";
-inline constexpr std::string_view instructions =
-    "(/' Enter time, thickness, (and % shale) one value per line.'/"
-    "' {\"***\" as the second value to change gradient, temperature}')";
-inline constexpr std::string_view more_question = "(/' More? ',$)";
-inline constexpr std::string_view file_name_prompt =
-    "(/////' What is the name of your input file? ',$)";
-inline constexpr std::string_view regime_time = "(/' Time: ',f7.2,' M.A.')";
+struct FormatRow {
+  fmtio::Format Formats::*member;
+  fmtio::FormatText text;
+};
 
-// Intervals that are not stored: a full history table, a time older than the
-// one before it. Items: the time (and the previous time); on the file path
-// the line number comes first, as text.
-inline constexpr std::string_view table_full_keyboard =
-    "(' History table full: the interval at ',f7.2,' M.A. is not stored.')";
-inline constexpr std::string_view table_full_file =
-    "(' History table full: line ',a,' (time ',f7.2,' M.A.) and later lines not stored.')";
-inline constexpr std::string_view order_refused_keyboard =
-    "(' Time ',f7.2,' M.A. is older than the previous ',f7.2,' M.A.; enter it again.')";
-inline constexpr std::string_view order_refused_file =
-    "(' Line ',a,' not stored: time ',f7.2,' M.A. is older than the previous ',f7.2,"
-    "' M.A.')";
+inline constexpr auto format_table = std::to_array<FormatRow>({
+    // Set-up dialogue.
+    {&Formats::banner, format_text::banner},
+    {&Formats::help_question, "(' Do you need help? ',$)"},
+    {&Formats::help_page_1, format_text::help_page_1},
+    {&Formats::help_page_2, format_text::help_page_2},
+    {&Formats::title_prompt, "(' What is the title of your project? (72 characters or less)'/)"},
+    {&Formats::menu,
+     "(/35x,'VESKARO MENU'/21x,40('=')/22x,'1  Enter data from your terminal'/"
+     "22x,'2  Enter data from a pre-existing file'//22x,'Choose one: ',$)"},
+    {&Formats::metric_question, "(/21x,40('=')/23x,'Stratal thickness in metric units? ',$)"},
+    {&Formats::shale_question, "(/,21x,40('=')/25x,'Shale % known for each interval? ',$)"},
+    {&Formats::exposure_question,
+     "(/' Are the strata under consideration presently exposed at the surface? ',$)"},
 
-// BURIAL.DAT record: time, depth.
-inline constexpr std::string_view burial_record = "(1x,f10.2,1x,f10.4)";
+    // Data entry.
+    {&Formats::inception, "(/' Time: Inception of burial')"},
+    {&Formats::surface_temp_prompt, "(' Enter ambient surface temperature (degrees C): ',$)"},
+    {&Formats::gradient_prompt, "(' Enter geothermal gradient (degrees C/km): ',$)"},
+    {&Formats::instructions,
+     "(/' Enter time, thickness, (and % shale) one value per line.'/"
+     "' {\"***\" as the second value to change gradient, temperature}')"},
+    {&Formats::more_question, "(/' More? ',$)"},
+    {&Formats::file_name_prompt, "(/////' What is the name of your input file? ',$)"},
+    {&Formats::regime_time, "(/' Time: ',f7.2,' M.A.')"},
 
-// Console reads.
-inline constexpr std::string_view read_a1 = "(a1)";
-inline constexpr std::string_view read_a14 = "(a14)";
-inline constexpr std::string_view read_a72 = "(a72)";
+    // Intervals that are not stored: a full history table, a time older than
+    // the one before it. Items: the time (and the previous time); on the file
+    // path the line number comes first, as text.
+    {&Formats::table_full_keyboard,
+     "(' History table full: the interval at ',f7.2,' M.A. is not stored.')"},
+    {&Formats::table_full_file,
+     "(' History table full: line ',a,' (time ',f7.2,' M.A.) and later lines not stored.')"},
+    {&Formats::order_refused_keyboard,
+     "(' Time ',f7.2,' M.A. is older than the previous ',f7.2,' M.A.; enter it again.')"},
+    {&Formats::order_refused_file,
+     "(' Line ',a,' not stored: time ',f7.2,' M.A. is older than the previous ',f7.2,"
+     "' M.A.')"},
 
-}  // namespace burial::format_text
+    // BURIAL.DAT record: time, depth.
+    {&Formats::burial_record, "(1x,f10.2,1x,f10.4)"},
+
+    // Console reads.
+    {&Formats::read_a1, "(a1)"},
+    {&Formats::read_a14, "(a14)"},
+    {&Formats::read_a72, "(a72)"},
+});
+
+}  // namespace burial

@@ -1,36 +1,30 @@
 #include "formats.h"
 
+#include <cstddef>
+
 #include "format_texts.h"
-#include "help_texts.h"
 
 namespace burial {
 
-namespace ft = format_text;
+namespace {
 
-Formats::Formats()
-    : banner(ft::banner),
-      help_question(ft::help_question),
-      help_page_1(ft::help_page_1),
-      help_page_2(ft::help_page_2),
-      title_prompt(ft::title_prompt),
-      menu(ft::menu),
-      metric_question(ft::metric_question),
-      shale_question(ft::shale_question),
-      exposure_question(ft::exposure_question),
-      inception(ft::inception),
-      surface_temp_prompt(ft::surface_temp_prompt),
-      gradient_prompt(ft::gradient_prompt),
-      instructions(ft::instructions),
-      more_question(ft::more_question),
-      file_name_prompt(ft::file_name_prompt),
-      regime_time(ft::regime_time),
-      table_full_keyboard(ft::table_full_keyboard),
-      table_full_file(ft::table_full_file),
-      order_refused_keyboard(ft::order_refused_keyboard),
-      order_refused_file(ft::order_refused_file),
-      burial_record(ft::burial_record),
-      read_a1(ft::read_a1),
-      read_a14(ft::read_a14),
-      read_a72(ft::read_a72) {}
+// Every member of Formats has exactly one row of the table.
+consteval bool rows_name_members_once() {
+  for (std::size_t a = 0; a < format_table.size(); ++a) {
+    for (std::size_t b = a + 1; b < format_table.size(); ++b) {
+      if (format_table[a].member == format_table[b].member) return false;
+    }
+  }
+  return true;
+}
+static_assert(rows_name_members_once(), "a member of Formats has two rows");
+static_assert(sizeof(Formats) == format_table.size() * sizeof(fmtio::Format),
+              "a member of Formats has no row");
+
+}  // namespace
+
+Formats::Formats() {
+  for (const FormatRow& row : format_table) this->*row.member = fmtio::Format(row.text);
+}
 
 }  // namespace burial

@@ -1,5 +1,6 @@
 // The parsed FORMATs of the dialogue, data entry and BURIAL.DAT, built once
 // at the start of a run and passed to every routine that writes or reads.
+// Their texts stand in format_table (format_texts.h), one row per member.
 #pragma once
 
 #include "fmtio/fmtio.h"
@@ -7,7 +8,7 @@
 namespace burial {
 
 struct Formats {
-  Formats();  // parses every text; a malformed one throws fmtio::FormatError
+  Formats();  // parses every row of format_table
 
   // Set-up dialogue.
   fmtio::Format banner;

@@ -1,14 +1,14 @@
 // The banner and the two help pages of the burial program, as FORMAT texts
-// of literals and positioning only.
+// of literals and positioning only. Their rows stand in format_table.
 #pragma once
 
-#include <string_view>
+#include "fmtio/fmtio.h"
 
 namespace burial::format_text {
 
 // An empty line, "VESKARO" in four leaning rows of block letters (indented
 // 8, 7, 6 and 5), an empty line, the subtitle and two empty lines.
-inline constexpr std::string_view banner =
+inline constexpr fmtio::FormatText banner =
     "(/8x,'$   $  $$$$$   $$$$  $  $    $$$   $$$$    $$$'"
     "/7x,'$   $  $$$    $$$    $$$    $   $  $   $  $   $'"
     "/6x,' $ $   $        $$$  $ $    $$$$$  $$$$   $   $'"
@@ -17,7 +17,7 @@ inline constexpr std::string_view banner =
 
 // 24 lines: an empty line, ten lines of text, five empty lines, the wait
 // line and seven empty lines.
-inline constexpr std::string_view help_page_1 =
+inline constexpr fmtio::FormatText help_page_1 =
     "(/' The method rests on a 1973 study of how coals are altered by heat as'"
     "/' they are buried.  Six assumptions make that study computable:'"
     "/'   1. The earth gives off its heat as a spherical radiator.'"
@@ -32,7 +32,7 @@ inline constexpr std::string_view help_page_1 =
 
 // 23 lines: fourteen lines of text, three empty lines, the wait line and five
 // empty lines.
-inline constexpr std::string_view help_page_2 =
+inline constexpr fmtio::FormatText help_page_2 =
     "(' The data are time steps (in M.A.), the thickness of the strata laid'"
     "/' down or taken away at each step and, where it is known, the percentage'"
     "/' of shale in what was laid down.  You need a complete stratigraphic'"

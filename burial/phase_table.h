@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "fmtio/fmtio.h"
+
 namespace burial {
 
 struct PhaseEntry {
@@ -18,8 +20,8 @@ struct PhaseEntry {
   // phase has no upper end (phase_high is infinity and is then included).
   float phase_low;
   float phase_high;
-  std::string_view report_format;  // carries the time
-  std::string_view phase_format;   // carries the TTI, then the time
+  fmtio::FormatText report_format;  // carries the time
+  fmtio::FormatText phase_format;   // carries the TTI, then the time
 };
 
 inline constexpr std::array<PhaseEntry, 4> phase_table{{
@@ -35,6 +37,6 @@ inline constexpr std::array<PhaseEntry, 4> phase_table{{
 }};
 
 // The separator line written around reports and before the first phase line.
-inline constexpr std::string_view phase_separator_format = "(1x,72('*'))";
+inline constexpr fmtio::FormatText phase_separator_format = "(1x,72('*'))";
 
 }  // namespace burial

@@ -11,11 +11,14 @@
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "fmtio/format_syntax.h"
 
 namespace fmtio {
 
@@ -62,11 +65,32 @@ class FormatError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// A FORMAT text of the program, checked by the parser while the program is
+// compiled: a malformed text does not compile (the compiler stops at the
+// parser's fault, whose message names it). Converts to the text itself.
+class FormatText {
+ public:
+  template <std::size_t N>
+  // NOLINTNEXTLINE(google-explicit-constructor, hicpp-explicit-conversions): written as a literal
+  consteval FormatText(const char (&text)[N]) : text_(text, N - 1) {
+    FormatProgram checked;
+    parse_format(text_, checked);
+  }
+  constexpr std::string_view text() const { return text_; }
+  // NOLINTNEXTLINE(google-explicit-constructor, hicpp-explicit-conversions): used as its text
+  constexpr operator std::string_view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 // A parsed FORMAT text. Parse once (for instance into a table of formats
 // built at start-up) and use it for every statement.
 class Format {
  public:
   explicit Format(std::string_view text);  // throws FormatError
+  // No format yet, as after a move: it may only be assigned or destroyed.
+  Format() noexcept;
   ~Format();
   Format(Format&&) noexcept;
   Format& operator=(Format&&) noexcept;
@@ -137,18 +161,27 @@ void lock_directory(Io& io);
 void close_unit(Io& io, int unit);
 
 // Writes the items through the format to the unit.
-void write_formatted(Io& io, int unit, const Format& format,
-                     std::initializer_list<OutItem> items = {});
+void write_formatted(Io& io, int unit, const Format& format, std::span<const OutItem> items);
+inline void write_formatted(Io& io, int unit, const Format& format,
+                            std::initializer_list<OutItem> items = {}) {
+  write_formatted(io, unit, format, std::span<const OutItem>(items.begin(), items.size()));
+}
 
 // Reads text items with A editing. Each string's size() is the length of the
 // text variable; it is filled to exactly that length (blank-padded).
-void read_formatted(Io& io, int unit, const Format& format,
-                    std::initializer_list<std::string*> items);
+void read_formatted(Io& io, int unit, const Format& format, std::span<std::string* const> items);
+inline void read_formatted(Io& io, int unit, const Format& format,
+                           std::initializer_list<std::string*> items) {
+  read_formatted(io, unit, format, std::span<std::string* const>(items.begin(), items.size()));
+}
 
 // List-directed READ of 32-bit reals. Without the matching branch armed, an
 // error or end of file ends the program through the error report.
-ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items,
-                      Branches branches = {});
+ReadOutcome read_list(Io& io, int unit, std::span<float* const> items, Branches branches = {});
+inline ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items,
+                             Branches branches = {}) {
+  return read_list(io, unit, std::span<float* const>(items.begin(), items.size()), branches);
+}
 
 // Number of the last line (record) read from the unit, counting from 1; 0
 // before the first read.

@@ -28,8 +28,7 @@ std::size_t read_text(const std::string& line, std::size_t pos, int width, std::
 
 }  // namespace
 
-void read_formatted(Io& io, int unit, const Format& format,
-                    std::initializer_list<std::string*> items) {
+void read_formatted(Io& io, int unit, const Format& format, std::span<std::string* const> items) {
   Unit& u = unit_for_read(io, unit);
   Io::State& s = io.state();
   const Format::Parsed& p = format.parsed();
@@ -37,7 +36,7 @@ void read_formatted(Io& io, int unit, const Format& format,
   if (!begin_record_read(io, u, line)) error_report(io, error_code::end_of_file, u.name);
   std::size_t pos = 0;
   FormatCursor cursor(p);
-  std::string* const* item = items.begin();
+  auto item = items.begin();
   for (;;) {
     const Node* node = cursor.next();
     if (node == nullptr) {

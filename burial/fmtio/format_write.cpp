@@ -37,13 +37,13 @@ void edit_item(const Format::Parsed& p, const Node& node, const OutItem& item, s
 
 }  // namespace
 
-void write_formatted(Io& io, int unit, const Format& format, std::initializer_list<OutItem> items) {
+void write_formatted(Io& io, int unit, const Format& format, std::span<const OutItem> items) {
   Unit& u = unit_for_write(io, unit);
   const Format::Parsed& p = format.parsed();
   std::string& record = io.state().record;
   record.clear();
   FormatCursor cursor(p);
-  const OutItem* item = items.begin();
+  auto item = items.begin();
   bool keep_open = false;
   // A '$' keeps only the last record of the statement open.
   const auto end_record = [&](bool open) {
@@ -60,7 +60,7 @@ void write_formatted(Io& io, int unit, const Format& format, std::initializer_li
       continue;
     }
     if (node->op == Op::literal) {
-      record.append(p.literals, node->offset, node->length);
+      record.append(p.literals.data() + node->offset, node->length);
     } else if (node->op == Op::skip) {
       record.append(static_cast<std::size_t>(node->count), ' ');
     } else if (node->op == Op::slash) {

@@ -20,7 +20,7 @@ ErrorCode code_for(ValueStatus status) {
 
 }  // namespace
 
-ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Branches branches) {
+ReadOutcome read_list(Io& io, int unit, std::span<float* const> items, Branches branches) {
   Unit& u = unit_for_read(io, unit);
   Io::State& s = io.state();
   std::string& line = s.line;
@@ -31,7 +31,7 @@ ReadOutcome read_list(Io& io, int unit, std::initializer_list<float*> items, Bra
   };
   if (!begin_record_read(io, u, line)) return at_end();
 
-  float* const* item = items.begin();
+  auto item = items.begin();
   std::size_t pos = 0;
   bool after_value = false;  // a comma now separates, it is no empty value
   while (item != items.end()) {

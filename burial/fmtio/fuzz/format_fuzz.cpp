@@ -1,10 +1,11 @@
 // Fuzzes the FORMAT parser and the formatted writer and reader.
 //
 // Input: the FORMAT text, a NUL, the output items, a NUL, the keyboard text.
-// Items are read from a tag byte each: an even tag takes the next 4 bytes as
-// the bit pattern of a 32-bit real (NaN and infinities included), an odd tag
-// takes a text of (tag / 2) % 32 bytes. The format is written with the items
-// to the console and, as input, read with text variables from the keyboard.
+// Any number of items are read from a tag byte each: an even tag takes the
+// next 4 bytes as the bit pattern of a 32-bit real (NaN and infinities
+// included), an odd tag takes a text of (tag / 2) % 32 bytes. The format is written with the items
+// to the console and, as input, read with text variables from the keyboard:
+// three of the program's lengths and one for each text item.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +25,9 @@ namespace {
 // billions of nodes ("(32767(32767(32767('x'))))") is slow by design, not a
 // fault. Formats whose one pass visits more nodes than this are skipped.
 constexpr double max_visits = 20000.0;
+// Items are not bounded, but a format that costs max_visits a pass takes
+// only this many.
+constexpr double max_items_at_full_cost = 16.0;
 
 double visits_of_one_pass(const fmtio::Format::Parsed& p) {
   std::vector<double> factor{1.0};
@@ -72,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> texts;
   std::vector<fmtio::OutItem> items;
   texts.reserve(item_bytes.size());
-  for (std::size_t k = 0; k < item_bytes.size() && items.size() < 16;) {
+  for (std::size_t k = 0; k < item_bytes.size();) {
     const auto tag = static_cast<std::uint8_t>(item_bytes[k++]);
     if (tag % 2 == 0) {
       if (item_bytes.size() - k < 4) break;
@@ -91,35 +95,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   try {
     const fmtio::Format format(format_text);
-    if (visits_of_one_pass(format.parsed()) > max_visits) return -1;
+    // Each item left past the end of the format costs at most one more pass.
+    const double passes = 1.0 + static_cast<double>(items.size());
+    if (visits_of_one_pass(format.parsed()) * passes > max_visits * max_items_at_full_cost)
+      return -1;
     std::istringstream keyboard(keyboard_text);
     std::ostringstream screen;
     fmtio::Io io(keyboard, screen);
     try {
-      // write_formatted takes an initializer_list; feed the items in slices.
-      switch (items.size()) {
-        case 0:
-          fmtio::write_formatted(io, fmtio::console_unit, format);
-          break;
-        case 1:
-          fmtio::write_formatted(io, fmtio::console_unit, format, {items[0]});
-          break;
-        case 2:
-          fmtio::write_formatted(io, fmtio::console_unit, format, {items[0], items[1]});
-          break;
-        default:
-          fmtio::write_formatted(io, fmtio::console_unit, format, {items[0], items[1], items[2]});
-          break;
-      }
+      fmtio::write_formatted(io, fmtio::console_unit, format, items);
     } catch (const fmtio::FormatError&) {
       // An item the format cannot take: a programming error, reported.
     }
     try {
-      std::string a(4, '?');
-      std::string b(14, '?');
-      std::string c(72, '?');
-      fmtio::read_formatted(io, fmtio::console_unit, format, {&a, &b, &c});
-      if (a.size() != 4 || b.size() != 14 || c.size() != 72) std::abort();
+      // Three text variables of the program's lengths, then one per text item.
+      std::vector<std::string> variables{std::string(4, '?'), std::string(14, '?'),
+                                         std::string(72, '?')};
+      for (const std::string& text : texts) variables.emplace_back(text.size(), '?');
+      std::vector<std::string> wanted = variables;
+      std::vector<std::string*> targets;
+      targets.reserve(variables.size());
+      for (std::string& variable : variables) targets.push_back(&variable);
+      fmtio::read_formatted(io, fmtio::console_unit, format, targets);
+      for (std::size_t k = 0; k < variables.size(); ++k)
+        if (variables[k].size() != wanted[k].size()) std::abort();
     } catch (const fmtio::FormatError&) {
     } catch (const fmtio::ProgramExit& exit) {
       if (exit.status == 0) std::abort();  // an error report never ends with success

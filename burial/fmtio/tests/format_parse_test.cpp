@@ -3,36 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fmtio/fmtio.h"
+#include "format_texts.h"
+#include "maturation_constants.h"
+#include "phase_table.h"
 
 namespace fmtio {
 namespace {
 
+// The program's own texts are checked while it is compiled; here they parse
+// at run time too, each giving back its text.
 TEST(FormatParse, AcceptsEveryFormatOfTheProgram) {
-  const char* formats[] = {
-      "(/' Time: Inception of burial')",
-      "(' Enter ambient surface temperature (degrees C): ',$)",
-      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one format split over two lines
-      "(/' Enter time, thickness, (and % shale) one value per line.'/' {\"***\" as the second "
-      "value to change gradient, temperature}')",
-      "(/' More? ',$)",
-      "(/////' What is the name of your input file? ',$)",
-      "(/' Time: ',f7.2,' M.A.')",
-      "(1x,f10.2,1x,f10.4)",
-      "(' What is the title of your project? (72 characters or less)'/)",
-      "(/35x,'VESKARO MENU'/21x,40('=')/22x,'1  Enter data from your terminal'/22x,'2  Enter "
-      "data from a pre-existing file'//22x,'Choose one: ',$)",
-      "(/,21x,40('=')/25x,'Shale % known for each interval? ',$)",
-      "(a1)",
-      "(a14)",
-      "(a72)",
-      "(f10.2,1x,e15.4)",
-      "(1x,a72/)",
-      "(1x,72('*'))",
-      "(' oil generation: tti = ',e15.4,' time = ',f10.2)",
-  };
-  for (const char* text : formats) {
+  std::vector<std::string_view> texts;
+  texts.reserve(burial::format_table.size() + 2 * burial::phase_table.size() + 3);
+  for (const burial::FormatRow& row : burial::format_table) texts.push_back(row.text);
+  for (const burial::PhaseEntry& entry : burial::phase_table) {
+    texts.push_back(entry.report_format);
+    texts.push_back(entry.phase_format);
+  }
+  texts.insert(texts.end(), {burial::phase_separator_format, burial::mature_record_format,
+                             burial::moni_title_format});
+  for (const std::string_view text : texts) {
     EXPECT_NO_THROW(Format{text}) << text;
     EXPECT_EQ(Format{text}.text(), text);
   }
