@@ -93,6 +93,32 @@ TEST(Entry, RefusedTimeIsNotStoredAndLeavesTheTimeOfTheLastInterval) {
   EXPECT_EQ(run.screen.find("Time:   60.00 M.A."), std::string::npos) << run.screen;
 }
 
+TEST(Entry, ARegimeChangeAfterADroppedIntervalShowsTheLastStoredTime) {
+  // An interval dropped for its order (file) or for a full table (keyboard),
+  // then "***" as the next time: the time line shows the latest stored time.
+  std::string full_table = "20\n30\n";
+  for (int i = 0; i < 99; ++i) full_table += std::to_string(200 - i) + "\n0.01\ny\n";
+  full_table += "50\n1\ny\n***\n10\n50\n40\n1\nn\n";
+  const struct {
+    const char* name;
+    bool from_file;
+    std::string typed;
+    std::string file;
+    const char* shown;
+    const char* not_shown;
+  } cases[] = {
+      {"file: after a refused line", true, "HIST.DAT\n20\n30\n10\n50\n",
+       "100 1 0\n90 1 0\n95 1 0\n*** 1 0\n80 1 0\n", "Time:   90.00 M.A.", "Time:   95.00 M.A."},
+      {"keyboard: after a full table", false, full_table, "", "Time:  102.00 M.A.",
+       "Time:   50.00 M.A."},
+  };
+  for (const auto& c : cases) {
+    const auto run = enter(c.from_file, "y", c.from_file ? "y" : "n", c.typed, c.file);
+    EXPECT_NE(run.screen.find(c.shown), std::string::npos) << c.name << "\n" << run.screen;
+    EXPECT_EQ(run.screen.find(c.not_shown), std::string::npos) << c.name << "\n" << run.screen;
+  }
+}
+
 TEST(Entry, OnlyAYesToTheExposureQuestionAddsThePresentDay) {
   const struct {
     const char* typed;
