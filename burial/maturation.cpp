@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,7 @@ namespace burial {
 namespace {
 
 void call_monitor(PhaseLog& log, MaturationState& state) {
-  phase_monitor(log, state.current_time, state.tti, state.oil_state, state.wet_gas_state,
-                state.dry_gas_state, state.degradation_state);
+  phase_monitor(log, state.current_time, state.tti, state.phases);
 }
 
 // Applies the pieces of one step in path order, one monitor call after each.

@@ -117,8 +117,8 @@ TEST_F(MaturationRun, LeavesTheStateAtTheEndOfThePath) {
   maturation(io(), history_of({{30, 95}, {0, 125}}), title, state);
   EXPECT_FLOAT_EQ(state.tti, 52.5F);
   EXPECT_FLOAT_EQ(state.current_time, 0.0F);
-  EXPECT_EQ(state.oil_state, 2);
-  EXPECT_EQ(state.wet_gas_state, 0);
+  EXPECT_EQ(state.phases[0], PhaseState::in_phase);  // oil generation
+  EXPECT_EQ(state.phases[1], PhaseState::none);      // wet-gas generation
 }
 
 // A title shorter than its 72 columns is blank-padded, a longer one cut.
