@@ -12,10 +12,10 @@ float feet_to_km(float thickness_ft) {
   return static_cast<float>(km_per_foot * thickness_ft);
 }
 
-void convert_thickness(const SetupAnswers& setup, BurialState& state) {
+void convert_thickness(const SetupChoices& setup, BurialState& state) {
   state.thickness = state.thickness_read;
-  if (is_yes(setup.shale_known)) state.thickness = decompact(state.thickness, state.shale);
-  if (is_no(setup.metric)) state.thickness = feet_to_km(state.thickness);
+  if (setup.shale_known) state.thickness = decompact(state.thickness, state.shale);
+  if (!setup.metric) state.thickness = feet_to_km(state.thickness);
 }
 
 }  // namespace burial

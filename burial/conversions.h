@@ -18,8 +18,8 @@ float decompact(float thickness, float shale);
 float feet_to_km(float thickness_ft);
 
 // state.thickness from the thickness as read: the decompaction (shale
-// known) and then the unit conversion (feet), as the set-up answers ask. The
+// known) and then the unit conversion (feet), as the set-up asks. The
 // value as read is left as it is, for a null value of the next interval.
-void convert_thickness(const SetupAnswers& setup, BurialState& state);
+void convert_thickness(const SetupChoices& setup, BurialState& state);
 
 }  // namespace burial

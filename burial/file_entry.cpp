@@ -12,9 +12,9 @@ namespace burial {
 
 namespace {
 
-fmtio::ReadOutcome read_interval(fmtio::Io& io, const SetupAnswers& setup, BurialState& state) {
+fmtio::ReadOutcome read_interval(fmtio::Io& io, const SetupChoices& setup, BurialState& state) {
   const fmtio::Branches branches{.on_error = true, .on_end = true};
-  if (is_yes(setup.shale_known)) {
+  if (setup.shale_known) {
     return fmtio::read_list(io, input_unit, {&state.age, &state.thickness_read, &state.shale},
                             branches);
   }

@@ -19,7 +19,7 @@ void run_program(fmtio::Io& io) {
   fmtio::lock_directory(io);
   fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
   run_setup(io, formats, run.setup);
-  if (run.setup.menu_choice == "1") {
+  if (run.setup.source == EntrySource::keyboard) {
     enter_from_terminal(io, formats, run);
   } else {
     enter_from_file(io, formats, run);

@@ -9,7 +9,7 @@
 namespace burial {
 
 struct RunState {
-  SetupAnswers setup;
+  SetupChoices setup;
   BurialState burial;
   HistoryTable history;
 };

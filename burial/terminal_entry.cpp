@@ -30,7 +30,7 @@ Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
     return Typed::refused;
   }
   if (!read_value(io, state.thickness_read)) return Typed::regime_change;
-  if (is_yes(run.setup.shale_known) && !read_value(io, state.shale)) return Typed::regime_change;
+  if (run.setup.shale_known && !read_value(io, state.shale)) return Typed::regime_change;
   return Typed::interval;
 }
 

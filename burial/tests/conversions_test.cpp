@@ -14,25 +14,25 @@ struct ConversionCase {
   const char* name;
   float thickness;
   float shale;
-  const char* metric;
-  const char* shale_known;
+  bool metric;
+  bool shale_known;
   float expected_km;
 };
 
 TEST(Conversions, ThicknessIsDecompactedThenConvertedToKilometres) {
   const ConversionCase cases[] = {
-      {"metric, no shale: unchanged", 1.5f, 9.0f, "Y", "N", 1.5f},
-      {"metric, shale 0.5 (unscaled)", 1.0f, 0.5f, "y", "y", 2.66665005683898925781f},
-      {"metric, shale 0.4", 1.0f, 0.4f, "Y", "Y", 2.33332014083862304688f},
-      {"metric, shale 40 (not a fraction)", 1.0f, 40.0f, "Y", "Y", 134.332000732421875f},
-      {"feet: 1000 ft", 1000.0f, 0.0f, "n", "n", 0.30480000376701354980f},
-      {"feet: erosion keeps its sign", -1000.0f, 0.0f, "N", "N", -0.30480000376701354980f},
-      {"feet after decompaction", 1000.0f, 0.5f, "N", "Y",
+      {"metric, no shale: unchanged", 1.5f, 9.0f, true, false, 1.5f},
+      {"metric, shale 0.5 (unscaled)", 1.0f, 0.5f, true, true, 2.66665005683898925781f},
+      {"metric, shale 0.4", 1.0f, 0.4f, true, true, 2.33332014083862304688f},
+      {"metric, shale 40 (not a fraction)", 1.0f, 40.0f, true, true, 134.332000732421875f},
+      {"feet: 1000 ft", 1000.0f, 0.0f, false, false, 0.30480000376701354980f},
+      {"feet: erosion keeps its sign", -1000.0f, 0.0f, false, false, -0.30480000376701354980f},
+      {"feet after decompaction", 1000.0f, 0.5f, false, true,
        static_cast<float>(12.0 * static_cast<double>(2.54f) / 100000.0 *
                           static_cast<double>(2666.650146484375f))},
   };
   for (const auto& c : cases) {
-    SetupAnswers setup;
+    SetupChoices setup;
     setup.metric = c.metric;
     setup.shale_known = c.shale_known;
     BurialState state;

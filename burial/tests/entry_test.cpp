@@ -28,8 +28,8 @@ struct EntryRun {
   std::string screen;
 };
 
-EntryRun enter(bool from_file, const char* metric, const char* shale_known,
-               const std::string& typed, const std::string& file = "") {
+EntryRun enter(bool from_file, bool metric, bool shale_known, const std::string& typed,
+               const std::string& file = "") {
   ScratchDir dir;
   if (from_file) {
     std::ofstream(dir.path() / "HIST.DAT", std::ios::binary) << file;
@@ -59,7 +59,7 @@ EntryRun enter(bool from_file, const char* metric, const char* shale_known,
 TEST(Entry, KeyboardRegimeChangesApplyToLaterIntervalsOnly) {
   // 20 °C and 30 °C/km; a change at the thickness of the 2nd interval to
   // 10 °C and 50 °C/km; a change at the time of the 3rd to 0 °C, 100 °C/km.
-  const auto run = enter(false, "y", "n",
+  const auto run = enter(false, true, false,
                          "20\n30\n100\n1\ny\n"
                          "90\n***\n10\n50\n"
                          "80\n1\ny\n"
@@ -70,7 +70,7 @@ TEST(Entry, KeyboardRegimeChangesApplyToLaterIntervalsOnly) {
 }
 
 TEST(Entry, FileRegimeChangesApplyFromTheNextLine) {
-  const auto run = enter(true, "y", "y", "HIST.DAT\n20\n30\n10\n50\n",
+  const auto run = enter(true, true, true, "HIST.DAT\n20\n30\n10\n50\n",
                          "100 1.0 0\n"
                          "90 *** 0\n"
                          "80 1.0 0\n");
@@ -78,7 +78,7 @@ TEST(Entry, FileRegimeChangesApplyFromTheNextLine) {
 }
 
 TEST(Entry, FeetAndShaleAreConvertedBeforeTheDepthIsAdded) {
-  const auto run = enter(false, "n", "y", "0\n100\n10\n1000\n0\nn\n");
+  const auto run = enter(false, false, true, "0\n100\n10\n1000\n0\nn\n");
   ASSERT_EQ(run.rows.size(), 1u);
   EXPECT_EQ(run.depth, 0.3048f);
   EXPECT_EQ(run.rows[0].second, static_cast<float>(100.0 * static_cast<double>(0.3048f)));
@@ -87,7 +87,7 @@ TEST(Entry, FeetAndShaleAreConvertedBeforeTheDepthIsAdded) {
 TEST(Entry, RefusedTimeIsNotStoredAndLeavesTheTimeOfTheLastInterval) {
   // After the refused 60, a "***" typed as the time shows the time of the
   // last stored interval, not the refused one.
-  const auto run = enter(false, "y", "n", "20\n30\n50\n1\ny\n60\n***\n20\n30\n40\n1\nn\n");
+  const auto run = enter(false, true, false, "20\n30\n50\n1\ny\n60\n***\n20\n30\n40\n1\nn\n");
   EXPECT_EQ(run.rows, (Rows{{50.0f, 50.0f}, {40.0f, 80.0f}}));
   EXPECT_NE(run.screen.find("Time:   50.00 M.A."), std::string::npos) << run.screen;
   EXPECT_EQ(run.screen.find("Time:   60.00 M.A."), std::string::npos) << run.screen;
@@ -113,7 +113,7 @@ TEST(Entry, ARegimeChangeAfterADroppedIntervalShowsTheLastStoredTime) {
        "Time:   50.00 M.A."},
   };
   for (const auto& c : cases) {
-    const auto run = enter(c.from_file, "y", c.from_file ? "y" : "n", c.typed, c.file);
+    const auto run = enter(c.from_file, true, c.from_file, c.typed, c.file);
     EXPECT_NE(run.screen.find(c.shown), std::string::npos) << c.name << "\n" << run.screen;
     EXPECT_EQ(run.screen.find(c.not_shown), std::string::npos) << c.name << "\n" << run.screen;
   }
