@@ -1,5 +1,6 @@
-// Time-temperature index integration along the burial history; writes
-// MATURE.DAT and, through the phase monitor, MONI.DAT.
+// The maturation files of a run: MATURE.DAT (time and TTI after each step of
+// the history) and, through the phase monitor, MONI.DAT, both written from
+// the path maturation_path gives.
 #pragma once
 
 #include <string_view>
