@@ -4,8 +4,6 @@
 namespace burial {
 
 struct BurialState {
-  float depth = 0.0f;           // km, sum of the converted thicknesses; never reset
-  float horizon_temp = 0.0f;    // degrees C after the latest interval
   float surface_temp = 0.0f;    // degrees C, may change during entry
   float gradient = 0.0f;        // degrees C per km, may change during entry
   float age = 0.0f;             // M.A., time of the interval being entered

@@ -4,7 +4,6 @@
 
 #include "burial_history.h"
 #include "conversions.h"
-#include "interval_check.h"
 #include "thermal_regime.h"
 #include "units.h"
 
@@ -42,12 +41,12 @@ void enter_from_file(fmtio::Io& io, const Formats& formats, RunState& run) {
       continue;
     }
     const std::string line = std::to_string(fmtio::last_line_number(io, input_unit));
-    if (table_full(run.history)) {
+    if (run.history.full()) {
       fmtio::write_formatted(io, console, formats.table_full_file, {line, state.age});
       return;
     }
-    if (older_than_previous(run.history, state.age)) {
-      const float previous = previous_time(run.history);
+    if (run.history.older_than_last(state.age)) {
+      const float previous = run.history.last_time();
       fmtio::write_formatted(io, console, formats.order_refused_file, {line, state.age, previous});
       state.age = previous;
       continue;

@@ -27,7 +27,7 @@ void run_program(fmtio::Io& io) {
   ask_exposure(io, formats, run);
   fmtio::close_unit(io, input_unit);
   fmtio::close_unit(io, burial_unit);
-  maturation(io, run.history, run.setup.title);
+  maturation(io, run.history.table(), run.setup.title);
   fmtio::stop_program(io);
 }
 

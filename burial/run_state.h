@@ -2,8 +2,8 @@
 // handed to each step.
 #pragma once
 
+#include "burial_history.h"
 #include "burial_state.h"
-#include "history_table.h"
 #include "setup_answers.h"
 
 namespace burial {
@@ -11,7 +11,7 @@ namespace burial {
 struct RunState {
   SetupChoices setup;
   BurialState burial;
-  HistoryTable history;
+  BurialHistory history;
 };
 
 }  // namespace burial

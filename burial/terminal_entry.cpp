@@ -4,7 +4,6 @@
 
 #include "burial_history.h"
 #include "conversions.h"
-#include "interval_check.h"
 #include "thermal_regime.h"
 #include "units.h"
 
@@ -23,8 +22,8 @@ bool read_value(fmtio::Io& io, float& value) {
 Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
   BurialState& state = run.burial;
   if (!read_value(io, state.age)) return Typed::regime_change;
-  if (older_than_previous(run.history, state.age)) {
-    const float previous = previous_time(run.history);
+  if (run.history.older_than_last(state.age)) {
+    const float previous = run.history.last_time();
     fmtio::write_formatted(io, console, formats.order_refused_keyboard, {state.age, previous});
     state.age = previous;
     return Typed::refused;
@@ -39,7 +38,6 @@ Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
 void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
   BurialState& state = run.burial;
   start_burial(io, formats, state);
-  run.history.npoints = 0;  // a keyboard history starts from an empty table
   std::string more = " ";
   for (;;) {
     fmtio::write_formatted(io, console, formats.instructions);
@@ -47,9 +45,9 @@ void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
     if (typed == Typed::regime_change) change_regime(io, formats, state);
     if (typed != Typed::interval) continue;
 
-    if (table_full(run.history)) {
+    if (run.history.full()) {
       fmtio::write_formatted(io, console, formats.table_full_keyboard, {state.age});
-      state.age = previous_time(run.history);  // as if the interval had not been typed
+      state.age = run.history.last_time();  // as if the interval had not been typed
     } else {
       convert_thickness(run.setup, state);
       add_interval(io, formats, state, run.history);

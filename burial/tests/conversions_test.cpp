@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "burial_history.h"
-#include "interval_check.h"
 
 namespace burial {
 namespace {
@@ -61,19 +60,21 @@ TEST(HorizonTemperature, GradientTimesDepthPlusSurfaceRoundedOnce) {
 }
 
 TEST(IntervalCheck, TimesRunFromOldToYoungAndTheLastRowIsKept) {
-  HistoryTable history;
-  EXPECT_FALSE(older_than_previous(history, 500.0f));  // first interval: any time
-  history.time[0] = 100.0f;
-  history.npoints = 1;
-  EXPECT_FALSE(older_than_previous(history, 100.0f));  // equal times are allowed
-  EXPECT_FALSE(older_than_previous(history, 99.99f));
-  EXPECT_TRUE(older_than_previous(history, 100.01f));
-  EXPECT_EQ(previous_time(history), 100.0f);
+  BurialHistory history;
+  EXPECT_FALSE(history.older_than_last(500.0f));  // first interval: any time
+  history.add_interval_row(100.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_FALSE(history.older_than_last(100.0f));  // equal times are allowed
+  EXPECT_FALSE(history.older_than_last(99.99f));
+  EXPECT_TRUE(history.older_than_last(100.01f));
+  EXPECT_EQ(history.last_time(), 100.0f);
 
-  history.npoints = HistoryTable::capacity - 2;
-  EXPECT_FALSE(table_full(history));
-  history.npoints = HistoryTable::capacity - 1;
-  EXPECT_TRUE(table_full(history));
+  while (history.table().npoints < HistoryTable::capacity - 2) {
+    history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
+  }
+  EXPECT_FALSE(history.full());
+  history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(history.table().npoints, HistoryTable::capacity - 1);
+  EXPECT_TRUE(history.full());
 }
 
 }  // namespace

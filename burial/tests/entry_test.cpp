@@ -49,9 +49,9 @@ EntryRun enter(bool from_file, bool metric, bool shale_known, const std::string&
   }
   fmtio::close_unit(io, input_unit);
   fmtio::close_unit(io, burial_unit);
-  EntryRun result{{}, run.burial.depth, screen.str()};
-  for (int i = 0; i < run.history.npoints; ++i) {
-    result.rows.emplace_back(run.history.time[i], run.history.temp[i]);
+  EntryRun result{{}, run.history.depth(), screen.str()};
+  for (int i = 0; i < run.history.table().npoints; ++i) {
+    result.rows.emplace_back(run.history.table().time[i], run.history.table().temp[i]);
   }
   return result;
 }
@@ -132,15 +132,14 @@ TEST(Entry, OnlyAYesToTheExposureQuestionAddsThePresentDay) {
     const Formats formats;
     RunState run;
     run.burial.surface_temp = 12.0f;
-    run.history.time[0] = 10.0f;
-    run.history.npoints = 1;
+    run.history.add_interval_row(10.0f, 0.0f, 0.0f, 0.0f);
     fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
     ask_exposure(io, formats, run);
     fmtio::close_unit(io, burial_unit);
-    EXPECT_EQ(run.history.npoints, c.rows) << c.typed;
+    EXPECT_EQ(run.history.table().npoints, c.rows) << c.typed;
     EXPECT_EQ(dir.read("BURIAL.DAT"), c.rows == 2 ? "        .00      .0000\r\n" : "") << c.typed;
     if (c.rows == 2) {
-      EXPECT_EQ(run.history.temp[1], 12.0f);
+      EXPECT_EQ(run.history.table().temp[1], 12.0f);
     }
   }
 }
