@@ -43,15 +43,15 @@ class BurialHistory {
   float depth_ = 0.0f;
 };
 
-// Adds state.thickness (km) to the depth, works out the horizon temperature
-// with the regime in force, writes the BURIAL.DAT record (age, depth) and
+// Adds thickness_km to the depth, works out the horizon temperature with
+// the regime in force, writes the BURIAL.DAT record (age, depth) and
 // appends the row (age, temperature). On a full table nothing is done.
-void add_interval(fmtio::Io& io, const Formats& formats, const BurialState& state,
-                  BurialHistory& history);
+void add_interval(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime, float age,
+                  float thickness_km, BurialHistory& history);
 
 // The present-day point: the record (0, 0) and the row (0, surface
 // temperature). The depth is left as it is.
-void add_present_day(fmtio::Io& io, const Formats& formats, const BurialState& state,
+void add_present_day(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime,
                      BurialHistory& history);
 
 }  // namespace burial

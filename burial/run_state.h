@@ -10,7 +10,7 @@ namespace burial {
 
 struct RunState {
   SetupChoices setup;
-  BurialState burial;
+  ThermalRegime regime;  // in force at the latest interval
   BurialHistory history;
 };
 

@@ -20,14 +20,12 @@ class BurialPath : public ::testing::Test {
  protected:
   BurialPath() : io_(keyboard_, screen_, {}, dir_.path()) {
     fmtio::open_unit(io_, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
-    state_.surface_temp = 20.0f;
-    state_.gradient = 30.0f;
+    regime_.surface_temp = 20.0f;
+    regime_.gradient = 30.0f;
   }
 
   void add(float age, float thickness_km) {
-    state_.age = age;
-    state_.thickness = thickness_km;
-    add_interval(io_, formats_, state_, history_);
+    add_interval(io_, formats_, regime_, age, thickness_km, history_);
   }
 
   std::string burial_dat() {
@@ -40,7 +38,7 @@ class BurialPath : public ::testing::Test {
   std::ostringstream screen_;
   fmtio::Io io_;
   const Formats formats_;
-  BurialState state_;
+  ThermalRegime regime_;
   BurialHistory history_;
 };
 
@@ -72,8 +70,8 @@ TEST_F(BurialPath, DepthAccumulatesAndGoesBelowTheSurface) {
 
 TEST_F(BurialPath, RegimeChangeAffectsOnlyLaterRows) {
   add(100.0f, 1.0f);
-  state_.surface_temp = 10.0f;
-  state_.gradient = 50.0f;
+  regime_.surface_temp = 10.0f;
+  regime_.gradient = 50.0f;
   add(50.0f, 1.0f);
   ASSERT_EQ(history_.table().npoints, 2);
   EXPECT_EQ(history_.table().temp[0], 50.0f);
@@ -82,8 +80,8 @@ TEST_F(BurialPath, RegimeChangeAffectsOnlyLaterRows) {
 
 TEST_F(BurialPath, PresentDayPointIsAtTheSurfaceWithTheLastSurfaceTemperature) {
   add(10.0f, 2.0f);
-  state_.surface_temp = 15.0f;
-  add_present_day(io_, formats_, state_, history_);
+  regime_.surface_temp = 15.0f;
+  add_present_day(io_, formats_, regime_, history_);
   EXPECT_EQ(burial_dat(), "      10.00     2.0000\r\n        .00      .0000\r\n");
   ASSERT_EQ(history_.table().npoints, 2);
   EXPECT_EQ(history_.table().time[1], 0.0f);
@@ -108,8 +106,8 @@ TEST_F(BurialPath, AFullTableTakesNoFurtherRow) {
   EXPECT_EQ(history_.table().npoints, BurialHistory::max_intervals);
   add(1.0f, 1.0f);
   EXPECT_EQ(history_.table().npoints, BurialHistory::max_intervals);
-  add_present_day(io_, formats_, state_, history_);
-  add_present_day(io_, formats_, state_, history_);
+  add_present_day(io_, formats_, regime_, history_);
+  add_present_day(io_, formats_, regime_, history_);
   EXPECT_EQ(history_.table().npoints, HistoryTable::capacity);
   EXPECT_EQ(history_.table().time[HistoryTable::capacity - 2], 102.0f);
   EXPECT_EQ(history_.table().time[HistoryTable::capacity - 1], 0.0f);

@@ -34,11 +34,8 @@ TEST(Conversions, ThicknessIsDecompactedThenConvertedToKilometres) {
     SetupChoices setup;
     setup.metric = c.metric;
     setup.shale_known = c.shale_known;
-    BurialState state;
-    state.thickness_read = c.thickness;
-    state.shale = c.shale;
-    convert_thickness(setup, state);
-    EXPECT_EQ(state.thickness, c.expected_km) << c.name;
+    const Interval read{.age = 0.0f, .thickness = c.thickness, .shale = c.shale};
+    EXPECT_EQ(convert_thickness(setup, read), c.expected_km) << c.name;
   }
 }
 

@@ -131,7 +131,7 @@ TEST(Entry, OnlyAYesToTheExposureQuestionAddsThePresentDay) {
     fmtio::Io io(keyboard, screen, {}, dir.path());
     const Formats formats;
     RunState run;
-    run.burial.surface_temp = 12.0f;
+    run.regime.surface_temp = 12.0f;
     run.history.add_interval_row(10.0f, 0.0f, 0.0f, 0.0f);
     fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
     ask_exposure(io, formats, run);
