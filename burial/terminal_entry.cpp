@@ -51,12 +51,11 @@ void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
       continue;
     }
     const Interval& interval = std::get<Interval>(read);
+    last = interval;
     if (run.history.full()) {
       fmtio::write_formatted(io, console, formats.table_full_keyboard, {interval.age});
-      last = interval;
       last.age = run.history.last_time();  // as if the interval had not been typed
     } else {
-      last = interval;
       add_interval(io, formats, run.regime, interval.age, convert_thickness(run.setup, interval),
                    run.history);
     }
