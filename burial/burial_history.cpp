@@ -1,37 +1,58 @@
 #include "burial_history.h"
 
+#include <cstddef>
+
 #include "units.h"
 
 namespace burial {
-
-namespace {
-
-void append_row(HistoryTable& history, float time, float temp) {
-  history.time[history.npoints] = time;
-  history.temp[history.npoints] = temp;
-  ++history.npoints;
-}
-
-}  // namespace
 
 float horizon_temperature(float depth, float gradient, float surface_temp) {
   return static_cast<float>(static_cast<double>(gradient) * depth + surface_temp);
 }
 
-void add_interval(fmtio::Io& io, const Formats& formats, BurialState& state,
-                  HistoryTable& history) {
-  if (history.npoints >= HistoryTable::capacity) return;
-  state.depth += state.thickness;
-  state.horizon_temp = horizon_temperature(state.depth, state.gradient, state.surface_temp);
-  fmtio::write_formatted(io, burial_unit, formats.burial_record, {state.age, state.depth});
-  append_row(history, state.age, state.horizon_temp);
+float BurialHistory::last_time() const {
+  return table_.npoints > 0 ? table_.time[static_cast<std::size_t>(table_.npoints - 1)] : 0.0f;
 }
 
-void add_present_day(fmtio::Io& io, const Formats& formats, const BurialState& state,
-                     HistoryTable& history) {
-  if (history.npoints >= HistoryTable::capacity) return;
+float BurialHistory::last_temp() const {
+  return table_.npoints > 0 ? table_.temp[static_cast<std::size_t>(table_.npoints - 1)] : 0.0f;
+}
+
+bool BurialHistory::older_than_last(float age) const {
+  return table_.npoints > 0 && age > last_time();
+}
+
+void BurialHistory::append_row(float time, float temp) {
+  const auto row = static_cast<std::size_t>(table_.npoints);
+  table_.time[row] = time;
+  table_.temp[row] = temp;
+  ++table_.npoints;
+}
+
+bool BurialHistory::add_interval_row(float age, float thickness_km, float gradient,
+                                     float surface_temp) {
+  if (full()) return false;
+  depth_ += thickness_km;
+  append_row(age, horizon_temperature(depth_, gradient, surface_temp));
+  return true;
+}
+
+bool BurialHistory::add_present_day_row(float surface_temp) {
+  if (table_.npoints >= HistoryTable::capacity) return false;
+  append_row(0.0f, surface_temp);
+  return true;
+}
+
+void add_interval(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime, float age,
+                  float thickness_km, BurialHistory& history) {
+  if (!history.add_interval_row(age, thickness_km, regime.gradient, regime.surface_temp)) return;
+  fmtio::write_formatted(io, burial_unit, formats.burial_record, {age, history.depth()});
+}
+
+void add_present_day(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime,
+                     BurialHistory& history) {
+  if (!history.add_present_day_row(regime.surface_temp)) return;
   fmtio::write_formatted(io, burial_unit, formats.burial_record, {0.0f, 0.0f});
-  append_row(history, 0.0f, state.surface_temp);
 }
 
 }  // namespace burial

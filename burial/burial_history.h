@@ -13,15 +13,45 @@ namespace burial {
 // precision, one rounding to 32 bits.
 float horizon_temperature(float depth, float gradient, float surface_temp);
 
-// Adds state.thickness (km) to the depth, works out the horizon temperature
-// with the regime in force, writes the BURIAL.DAT record (age, depth) and
-// appends the row (age, temperature). The caller makes sure a row is free;
-// on a full table nothing is done.
-void add_interval(fmtio::Io& io, const Formats& formats, BurialState& state, HistoryTable& history);
+// The one owner of the history: the rows, the depth they reached and the
+// rule that keeps the last row of the table for the present-day point.
+class BurialHistory {
+ public:
+  // Entered intervals the table takes; the row after them is the present day's.
+  static constexpr int max_intervals = HistoryTable::capacity - 1;
+
+  const HistoryTable& table() const { return table_; }
+  float depth() const { return depth_; }  // km, sum of the converted thicknesses
+  bool full() const { return table_.npoints >= max_intervals; }
+  // The time and temperature of the latest row, or 0 when there is none.
+  float last_time() const;
+  float last_temp() const;
+  // True when age (M.A.) is older than the latest stored time. Equal times
+  // are in order; the first interval is always in order.
+  bool older_than_last(float age) const;
+
+  // Goes thickness_km deeper and appends (age, horizon temperature there);
+  // on a full table nothing changes and the answer is false.
+  bool add_interval_row(float age, float thickness_km, float gradient, float surface_temp);
+  // Appends (0, surface_temp) in the row kept for it; the depth stays.
+  bool add_present_day_row(float surface_temp);
+
+ private:
+  void append_row(float time, float temp);
+
+  HistoryTable table_;
+  float depth_ = 0.0f;
+};
+
+// Adds thickness_km to the depth, works out the horizon temperature with
+// the regime in force, writes the BURIAL.DAT record (age, depth) and
+// appends the row (age, temperature). On a full table nothing is done.
+void add_interval(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime, float age,
+                  float thickness_km, BurialHistory& history);
 
 // The present-day point: the record (0, 0) and the row (0, surface
 // temperature). The depth is left as it is.
-void add_present_day(fmtio::Io& io, const Formats& formats, const BurialState& state,
-                     HistoryTable& history);
+void add_present_day(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime,
+                     BurialHistory& history);
 
 }  // namespace burial

@@ -1,17 +1,21 @@
-// The running state of the burial path, zero at the start of a run.
+// The values data entry reads: the thermal regime in force and one interval
+// as typed or as found in the input file.
 #pragma once
 
 namespace burial {
 
-struct BurialState {
-  float depth = 0.0f;           // km, sum of the converted thicknesses; never reset
-  float horizon_temp = 0.0f;    // degrees C after the latest interval
-  float surface_temp = 0.0f;    // degrees C, may change during entry
-  float gradient = 0.0f;        // degrees C per km, may change during entry
-  float age = 0.0f;             // M.A., time of the interval being entered
-  float thickness_read = 0.0f;  // as read, before conversion; a null value keeps it
-  float thickness = 0.0f;       // km, after decompaction and conversion
-  float shale = 0.0f;           // shale value as read
+// Asked at the start of entry and again at every change of regime.
+struct ThermalRegime {
+  float surface_temp = 0.0f;  // degrees C
+  float gradient = 0.0f;      // degrees C per km
+};
+
+// One interval as read, before conversion. A null value keeps what the
+// previous read left, so each read starts from the values before it.
+struct Interval {
+  float age = 0.0f;        // M.A.
+  float thickness = 0.0f;  // as read: feet or km, shale not yet allowed for
+  float shale = 0.0f;      // shale value as read
 };
 
 }  // namespace burial

@@ -12,10 +12,11 @@ float feet_to_km(float thickness_ft) {
   return static_cast<float>(km_per_foot * thickness_ft);
 }
 
-void convert_thickness(const SetupAnswers& setup, BurialState& state) {
-  state.thickness = state.thickness_read;
-  if (is_yes(setup.shale_known)) state.thickness = decompact(state.thickness, state.shale);
-  if (is_no(setup.metric)) state.thickness = feet_to_km(state.thickness);
+float convert_thickness(const SetupChoices& setup, const Interval& interval) {
+  float thickness = interval.thickness;
+  if (setup.shale_known) thickness = decompact(thickness, interval.shale);
+  if (!setup.metric) thickness = feet_to_km(thickness);
+  return thickness;
 }
 
 }  // namespace burial

@@ -17,9 +17,8 @@ float decompact(float thickness, float shale);
 // 12 × 2.54 / 100000 × thickness, in that order.
 float feet_to_km(float thickness_ft);
 
-// state.thickness from the thickness as read: the decompaction (shale
-// known) and then the unit conversion (feet), as the set-up answers ask. The
-// value as read is left as it is, for a null value of the next interval.
-void convert_thickness(const SetupAnswers& setup, BurialState& state);
+// The thickness in km of an interval as read: the decompaction (shale
+// known) and then the unit conversion (feet), as the set-up asks.
+float convert_thickness(const SetupChoices& setup, const Interval& interval);
 
 }  // namespace burial

@@ -1,5 +1,7 @@
 #include "exposure.h"
 
+#include <string>
+
 #include "burial_history.h"
 #include "units.h"
 
@@ -7,8 +9,9 @@ namespace burial {
 
 void ask_exposure(fmtio::Io& io, const Formats& formats, RunState& run) {
   fmtio::write_formatted(io, console, formats.exposure_question);
-  fmtio::read_formatted(io, console, formats.read_a1, {&run.setup.exposed});
-  if (is_yes(run.setup.exposed)) add_present_day(io, formats, run.burial, run.history);
+  std::string exposed = " ";
+  fmtio::read_formatted(io, console, formats.read_a1, {&exposed});
+  if (is_yes(exposed)) add_present_day(io, formats, run.regime, run.history);
 }
 
 }  // namespace burial

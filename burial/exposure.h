@@ -8,8 +8,7 @@
 
 namespace burial {
 
-// Reads the answer into run.setup.exposed; a Y/y appends the present-day
-// point.
+// A Y/y answer appends the present-day point.
 void ask_exposure(fmtio::Io& io, const Formats& formats, RunState& run);
 
 }  // namespace burial

@@ -1,10 +1,11 @@
 #include "file_entry.h"
 
 #include <string>
+#include <variant>
 
 #include "burial_history.h"
 #include "conversions.h"
-#include "interval_check.h"
+#include "entry_read.h"
 #include "thermal_regime.h"
 #include "units.h"
 
@@ -12,13 +13,17 @@ namespace burial {
 
 namespace {
 
-fmtio::ReadOutcome read_interval(fmtio::Io& io, const SetupAnswers& setup, BurialState& state) {
+// One interval: two or three values, over as many lines as needed, read on
+// top of the values the previous read left.
+FileRead read_interval(fmtio::Io& io, const SetupChoices& setup, Interval read) {
   const fmtio::Branches branches{.on_error = true, .on_end = true};
-  if (is_yes(setup.shale_known)) {
-    return fmtio::read_list(io, input_unit, {&state.age, &state.thickness_read, &state.shale},
-                            branches);
-  }
-  return fmtio::read_list(io, input_unit, {&state.age, &state.thickness_read}, branches);
+  const fmtio::ReadOutcome outcome =
+      setup.shale_known
+          ? fmtio::read_list(io, input_unit, {&read.age, &read.thickness, &read.shale}, branches)
+          : fmtio::read_list(io, input_unit, {&read.age, &read.thickness}, branches);
+  if (outcome == fmtio::ReadOutcome::end) return EndOfHistory{};
+  if (outcome == fmtio::ReadOutcome::error) return RegimeChange{read};
+  return read;
 }
 
 void open_input_file(fmtio::Io& io, const Formats& formats) {
@@ -31,29 +36,32 @@ void open_input_file(fmtio::Io& io, const Formats& formats) {
 }  // namespace
 
 void enter_from_file(fmtio::Io& io, const Formats& formats, RunState& run) {
-  BurialState& state = run.burial;
   open_input_file(io, formats);
-  start_burial(io, formats, state);
+  run.regime = start_burial(io, formats);
+  Interval last;  // the values the next read starts from
   for (;;) {
-    const fmtio::ReadOutcome outcome = read_interval(io, run.setup, state);
-    if (outcome == fmtio::ReadOutcome::end) return;
-    if (outcome == fmtio::ReadOutcome::error) {
-      change_regime(io, formats, state);
+    const FileRead read = read_interval(io, run.setup, last);
+    if (std::holds_alternative<EndOfHistory>(read)) return;
+    if (const auto* change = std::get_if<RegimeChange>(&read)) {
+      last = change->read;
+      run.regime = change_regime(io, formats, last.age, run.regime);
       continue;
     }
+    const Interval& interval = std::get<Interval>(read);
+    last = interval;
     const std::string line = std::to_string(fmtio::last_line_number(io, input_unit));
-    if (table_full(run.history)) {
-      fmtio::write_formatted(io, console, formats.table_full_file, {line, state.age});
+    if (run.history.full()) {
+      fmtio::write_formatted(io, console, formats.table_full_file, {line, interval.age});
       return;
     }
-    if (older_than_previous(run.history, state.age)) {
-      const float previous = previous_time(run.history);
-      fmtio::write_formatted(io, console, formats.order_refused_file, {line, state.age, previous});
-      state.age = previous;
+    if (run.history.older_than_last(interval.age)) {
+      const float stored = run.history.last_time();
+      fmtio::write_formatted(io, console, formats.order_refused_file, {line, interval.age, stored});
+      last.age = stored;  // a dropped line's time is never the base of the next
       continue;
     }
-    convert_thickness(run.setup, state);
-    add_interval(io, formats, state, run.history);
+    add_interval(io, formats, run.regime, interval.age, convert_thickness(run.setup, interval),
+                 run.history);
   }
 }
 

@@ -1,12 +1,13 @@
-// Time-temperature index integration along the burial history; writes
-// MATURE.DAT and, through the phase monitor, MONI.DAT.
+// The maturation files of a run: MATURE.DAT (time and TTI after each step of
+// the history) and, through the phase monitor, MONI.DAT, both written from
+// the path maturation_path gives.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "fmtio/fmtio.h"
 #include "history_table.h"
+#include "phase_monitor.h"
 
 namespace burial {
 
@@ -14,11 +15,8 @@ namespace burial {
 struct MaturationState {
   float current_time = 0.0F;  // M.A., the time reached along the path
   float tti = 0.0F;           // the accumulated index
-  // Phase states of the monitor (0, 1, 2); start at 0 and are never reset.
-  std::int32_t oil_state = 0;
-  std::int32_t wet_gas_state = 0;
-  std::int32_t dry_gas_state = 0;
-  std::int32_t degradation_state = 0;
+  // Where the log of each phase stands; none at the start, never reset.
+  PhaseStates phases{};
 };
 
 // title: the 72-character project title (blank-padded).

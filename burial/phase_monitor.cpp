@@ -1,6 +1,5 @@
 #include "phase_monitor.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -9,10 +8,6 @@
 namespace burial {
 
 namespace {
-
-constexpr std::int32_t state_none = 0;
-constexpr std::int32_t state_reported = 1;
-constexpr std::int32_t state_in_phase = 2;
 
 bool in_report_band(const PhaseEntry& entry, float tti) {
   return tti >= entry.report_low && tti <= entry.report_high;
@@ -34,27 +29,23 @@ PhaseLog::PhaseLog(fmtio::Io& io_in, int unit_in)
   }
 }
 
-void phase_monitor(PhaseLog& log, const float& current_time, const float& tti,
-                   std::int32_t& oil_state, std::int32_t& wet_gas_state,
-                   std::int32_t& dry_gas_state, std::int32_t& degradation_state) {
-  const std::array<std::int32_t*, phase_table.size()> states{&oil_state, &wet_gas_state,
-                                                             &dry_gas_state, &degradation_state};
+void phase_monitor(PhaseLog& log, float current_time, float tti, PhaseStates& states) {
   for (std::size_t i = 0; i < phase_table.size(); ++i) {
     const PhaseEntry& entry = phase_table[i];
-    std::int32_t& state = *states[i];
-    if (state == state_none && in_report_band(entry, tti)) {
+    PhaseState& state = states[i];
+    if (state == PhaseState::none && in_report_band(entry, tti)) {
       fmtio::write_formatted(log.io, log.unit, log.separator);
       fmtio::write_formatted(log.io, log.unit, log.report[i], {current_time});
       fmtio::write_formatted(log.io, log.unit, log.separator);
-      state = state_reported;
+      state = PhaseState::reported;
       return;
     }
     if (in_phase_band(entry, tti)) {
-      if (state < state_in_phase) {
+      if (state != PhaseState::in_phase) {
         fmtio::write_formatted(log.io, log.unit, log.separator);
       }
       fmtio::write_formatted(log.io, log.unit, log.phase[i], {tti, current_time});
-      state = state_in_phase;
+      state = PhaseState::in_phase;
       return;
     }
   }

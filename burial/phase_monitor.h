@@ -2,10 +2,12 @@
 // passes through the phases of the phase table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "fmtio/fmtio.h"
+#include "phase_table.h"
 
 namespace burial {
 
@@ -20,11 +22,18 @@ struct PhaseLog {
   std::vector<fmtio::Format> phase;   // one per phase, in table order
 };
 
+// How far the log of one phase has gone; a state only rises.
+enum class PhaseState : std::uint8_t {
+  none,      // nothing written yet
+  reported,  // the opening report is written
+  in_phase,  // phase lines have begun
+};
+
+// One state per phase of the phase table, in table order.
+using PhaseStates = std::array<PhaseState, phase_table.size()>;
+
 // One call per point of the path: at most one report, or one phase line
-// with at most one separator before it. Each state is 0 (nothing written
-// yet), 1 (opening report written) or 2 (phase lines begun) and only rises.
-void phase_monitor(PhaseLog& log, const float& current_time, const float& tti,
-                   std::int32_t& oil_state, std::int32_t& wet_gas_state,
-                   std::int32_t& dry_gas_state, std::int32_t& degradation_state);
+// with at most one separator before it, and the state of that phase moved.
+void phase_monitor(PhaseLog& log, float current_time, float tti, PhaseStates& states);
 
 }  // namespace burial

@@ -19,7 +19,7 @@ void run_program(fmtio::Io& io) {
   fmtio::lock_directory(io);
   fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
   run_setup(io, formats, run.setup);
-  if (run.setup.menu_choice == "1") {
+  if (run.setup.source == EntrySource::keyboard) {
     enter_from_terminal(io, formats, run);
   } else {
     enter_from_file(io, formats, run);
@@ -27,7 +27,7 @@ void run_program(fmtio::Io& io) {
   ask_exposure(io, formats, run);
   fmtio::close_unit(io, input_unit);
   fmtio::close_unit(io, burial_unit);
-  maturation(io, run.history, run.setup.title);
+  maturation(io, run.history.table(), run.setup.title);
   fmtio::stop_program(io);
 }
 

@@ -28,31 +28,34 @@ void offer_help(fmtio::Io& io, const Formats& formats) {
   show_page(io, formats, formats.help_page_2);
 }
 
-void ask_menu(fmtio::Io& io, const Formats& formats, std::string& choice) {
+EntrySource ask_menu(fmtio::Io& io, const Formats& formats) {
+  std::string choice = " ";
   do {
     fmtio::write_formatted(io, console, formats.menu);
     read_answer(io, formats, choice);
   } while (choice != "1" && choice != "2");
+  return choice == "1" ? EntrySource::keyboard : EntrySource::file;
 }
 
-void ask_yes_no(fmtio::Io& io, const Formats& formats, const fmtio::Format& question,
-                std::string& answer) {
+bool ask_yes_no(fmtio::Io& io, const Formats& formats, const fmtio::Format& question) {
+  std::string answer = " ";
   do {
     fmtio::write_formatted(io, console, question);
     read_answer(io, formats, answer);
   } while (!is_yes(answer) && !is_no(answer));
+  return is_yes(answer);
 }
 
 }  // namespace
 
-void run_setup(fmtio::Io& io, const Formats& formats, SetupAnswers& setup) {
+void run_setup(fmtio::Io& io, const Formats& formats, SetupChoices& setup) {
   fmtio::write_formatted(io, console, formats.banner);
   offer_help(io, formats);
   fmtio::write_formatted(io, console, formats.title_prompt);
   fmtio::read_formatted(io, console, formats.read_a72, {&setup.title});
-  ask_menu(io, formats, setup.menu_choice);
-  ask_yes_no(io, formats, formats.metric_question, setup.metric);
-  ask_yes_no(io, formats, formats.shale_question, setup.shale_known);
+  setup.source = ask_menu(io, formats);
+  setup.metric = ask_yes_no(io, formats, formats.metric_question);
+  setup.shale_known = ask_yes_no(io, formats, formats.shale_question);
 }
 
 }  // namespace burial

@@ -8,8 +8,8 @@
 
 namespace burial {
 
-// Fills menu_choice ("1" or "2"), metric and shale_known (Y/y/N/n) and the
-// title; each question is repeated until its answer is one it accepts.
-void run_setup(fmtio::Io& io, const Formats& formats, SetupAnswers& setup);
+// Fills the title, the source (menu 1 or 2), metric and shale_known (Y/y or
+// N/n); each question is repeated until its answer is one it accepts.
+void run_setup(fmtio::Io& io, const Formats& formats, SetupChoices& setup);
 
 }  // namespace burial

@@ -2,16 +2,16 @@
 // handed to each step.
 #pragma once
 
+#include "burial_history.h"
 #include "burial_state.h"
-#include "history_table.h"
 #include "setup_answers.h"
 
 namespace burial {
 
 struct RunState {
-  SetupAnswers setup;
-  BurialState burial;
-  HistoryTable history;
+  SetupChoices setup;
+  ThermalRegime regime;  // in force at the latest interval
+  BurialHistory history;
 };
 
 }  // namespace burial

@@ -1,5 +1,5 @@
-// The answers of the set-up dialogue, kept for the whole run, and the tests
-// made on single-character answers.
+// The set-up of a run, decoded once from the answers of the set-up dialogue,
+// and the tests made on single-character answers.
 #pragma once
 
 #include <string>
@@ -7,14 +7,14 @@
 
 namespace burial {
 
-// Each answer is a blank-padded text variable of fixed length, read with A
-// editing (its size() is its length).
-struct SetupAnswers {
-  std::string menu_choice = " ";             // "1" terminal, "2" file
-  std::string metric = " ";                  // Y/y kilometres, N/n feet
-  std::string shale_known = " ";             // Y/y every interval has a shale value
-  std::string title = std::string(72, ' ');  // project title
-  std::string exposed = " ";                 // answer to the exposure question
+// Where the stratigraphic history comes from: menu choice 1 or 2.
+enum class EntrySource { keyboard, file };
+
+struct SetupChoices {
+  std::string title = std::string(72, ' ');  // project title, blank-padded to 72
+  EntrySource source = EntrySource::keyboard;
+  bool metric = true;        // thicknesses in kilometres, else in feet
+  bool shale_known = false;  // every interval has a shale value
 };
 
 inline bool is_yes(std::string_view answer) {

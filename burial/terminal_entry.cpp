@@ -1,10 +1,11 @@
 #include "terminal_entry.h"
 
 #include <string>
+#include <variant>
 
 #include "burial_history.h"
 #include "conversions.h"
-#include "interval_check.h"
+#include "entry_read.h"
 #include "thermal_regime.h"
 #include "units.h"
 
@@ -12,47 +13,51 @@ namespace burial {
 
 namespace {
 
-enum class Typed { interval, regime_change, refused };
-
 bool read_value(fmtio::Io& io, float& value) {
   return fmtio::read_list(io, console, {&value}, {.on_error = true}) == fmtio::ReadOutcome::ok;
 }
 
-// Reads one interval, one value per READ. A time older than the latest
-// stored one is refused at once, and the age goes back to that stored time.
-Typed read_interval(fmtio::Io& io, const Formats& formats, RunState& run) {
-  BurialState& state = run.burial;
-  if (!read_value(io, state.age)) return Typed::regime_change;
-  if (older_than_previous(run.history, state.age)) {
-    const float previous = previous_time(run.history);
-    fmtio::write_formatted(io, console, formats.order_refused_keyboard, {state.age, previous});
-    state.age = previous;
-    return Typed::refused;
+// Reads one interval, one value per READ, on top of the values the previous
+// read left. A time older than the latest stored one is refused at once.
+KeyboardRead read_interval(fmtio::Io& io, const Formats& formats, const RunState& run,
+                           Interval read) {
+  if (!read_value(io, read.age)) return RegimeChange{read};
+  if (run.history.older_than_last(read.age)) {
+    fmtio::write_formatted(io, console, formats.order_refused_keyboard,
+                           {read.age, run.history.last_time()});
+    return RefusedTime{};
   }
-  if (!read_value(io, state.thickness_read)) return Typed::regime_change;
-  if (is_yes(run.setup.shale_known) && !read_value(io, state.shale)) return Typed::regime_change;
-  return Typed::interval;
+  if (!read_value(io, read.thickness)) return RegimeChange{read};
+  if (run.setup.shale_known && !read_value(io, read.shale)) return RegimeChange{read};
+  return read;
 }
 
 }  // namespace
 
 void enter_from_terminal(fmtio::Io& io, const Formats& formats, RunState& run) {
-  BurialState& state = run.burial;
-  start_burial(io, formats, state);
-  run.history.npoints = 0;  // a keyboard history starts from an empty table
+  run.regime = start_burial(io, formats);
+  Interval last;  // the values the next read starts from
   std::string more = " ";
   for (;;) {
     fmtio::write_formatted(io, console, formats.instructions);
-    const Typed typed = read_interval(io, formats, run);
-    if (typed == Typed::regime_change) change_regime(io, formats, state);
-    if (typed != Typed::interval) continue;
-
-    if (table_full(run.history)) {
-      fmtio::write_formatted(io, console, formats.table_full_keyboard, {state.age});
-      state.age = previous_time(run.history);  // as if the interval had not been typed
+    const KeyboardRead read = read_interval(io, formats, run, last);
+    if (std::holds_alternative<RefusedTime>(read)) {
+      last.age = run.history.last_time();  // a refused time is never the base of the next
+      continue;
+    }
+    if (const auto* change = std::get_if<RegimeChange>(&read)) {
+      last = change->read;
+      run.regime = change_regime(io, formats, last.age, run.regime);
+      continue;
+    }
+    const Interval& interval = std::get<Interval>(read);
+    last = interval;
+    if (run.history.full()) {
+      fmtio::write_formatted(io, console, formats.table_full_keyboard, {interval.age});
+      last.age = run.history.last_time();  // as if the interval had not been typed
     } else {
-      convert_thickness(run.setup, state);
-      add_interval(io, formats, state, run.history);
+      add_interval(io, formats, run.regime, interval.age, convert_thickness(run.setup, interval),
+                   run.history);
     }
     fmtio::write_formatted(io, console, formats.more_question);
     fmtio::read_formatted(io, console, formats.read_a1, {&more});

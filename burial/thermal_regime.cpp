@@ -4,21 +4,23 @@
 
 namespace burial {
 
-void ask_thermal_regime(fmtio::Io& io, const Formats& formats, BurialState& state) {
+ThermalRegime ask_thermal_regime(fmtio::Io& io, const Formats& formats, ThermalRegime regime) {
   fmtio::write_formatted(io, console, formats.surface_temp_prompt);
-  fmtio::read_list(io, console, {&state.surface_temp});
+  fmtio::read_list(io, console, {&regime.surface_temp});
   fmtio::write_formatted(io, console, formats.gradient_prompt);
-  fmtio::read_list(io, console, {&state.gradient});
+  fmtio::read_list(io, console, {&regime.gradient});
+  return regime;
 }
 
-void start_burial(fmtio::Io& io, const Formats& formats, BurialState& state) {
+ThermalRegime start_burial(fmtio::Io& io, const Formats& formats) {
   fmtio::write_formatted(io, console, formats.inception);
-  ask_thermal_regime(io, formats, state);
+  return ask_thermal_regime(io, formats, {});
 }
 
-void change_regime(fmtio::Io& io, const Formats& formats, BurialState& state) {
-  fmtio::write_formatted(io, console, formats.regime_time, {state.age});
-  ask_thermal_regime(io, formats, state);
+ThermalRegime change_regime(fmtio::Io& io, const Formats& formats, float age,
+                            const ThermalRegime& regime) {
+  fmtio::write_formatted(io, console, formats.regime_time, {age});
+  return ask_thermal_regime(io, formats, regime);
 }
 
 }  // namespace burial

@@ -8,15 +8,17 @@
 
 namespace burial {
 
-// Asks the ambient surface temperature and the gradient at the keyboard. A
-// non-numeric answer ends the program through the error report.
-void ask_thermal_regime(fmtio::Io& io, const Formats& formats, BurialState& state);
+// Asks the ambient surface temperature and the gradient at the keyboard; a
+// null answer keeps the value of regime. A non-numeric answer ends the
+// program through the error report.
+ThermalRegime ask_thermal_regime(fmtio::Io& io, const Formats& formats, ThermalRegime regime);
 
 // "Time: Inception of burial", then the two questions.
-void start_burial(fmtio::Io& io, const Formats& formats, BurialState& state);
+ThermalRegime start_burial(fmtio::Io& io, const Formats& formats);
 
-// A change of regime at the time state.age: the time line, then the two
+// A change of regime at the time age: the time line, then the two
 // questions. Nothing stored so far is touched.
-void change_regime(fmtio::Io& io, const Formats& formats, BurialState& state);
+ThermalRegime change_regime(fmtio::Io& io, const Formats& formats, float age,
+                            const ThermalRegime& regime);
 
 }  // namespace burial

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "burial_history.h"
-#include "interval_check.h"
 
 namespace burial {
 namespace {
@@ -14,32 +13,29 @@ struct ConversionCase {
   const char* name;
   float thickness;
   float shale;
-  const char* metric;
-  const char* shale_known;
+  bool metric;
+  bool shale_known;
   float expected_km;
 };
 
 TEST(Conversions, ThicknessIsDecompactedThenConvertedToKilometres) {
   const ConversionCase cases[] = {
-      {"metric, no shale: unchanged", 1.5f, 9.0f, "Y", "N", 1.5f},
-      {"metric, shale 0.5 (unscaled)", 1.0f, 0.5f, "y", "y", 2.66665005683898925781f},
-      {"metric, shale 0.4", 1.0f, 0.4f, "Y", "Y", 2.33332014083862304688f},
-      {"metric, shale 40 (not a fraction)", 1.0f, 40.0f, "Y", "Y", 134.332000732421875f},
-      {"feet: 1000 ft", 1000.0f, 0.0f, "n", "n", 0.30480000376701354980f},
-      {"feet: erosion keeps its sign", -1000.0f, 0.0f, "N", "N", -0.30480000376701354980f},
-      {"feet after decompaction", 1000.0f, 0.5f, "N", "Y",
+      {"metric, no shale: unchanged", 1.5f, 9.0f, true, false, 1.5f},
+      {"metric, shale 0.5 (unscaled)", 1.0f, 0.5f, true, true, 2.66665005683898925781f},
+      {"metric, shale 0.4", 1.0f, 0.4f, true, true, 2.33332014083862304688f},
+      {"metric, shale 40 (not a fraction)", 1.0f, 40.0f, true, true, 134.332000732421875f},
+      {"feet: 1000 ft", 1000.0f, 0.0f, false, false, 0.30480000376701354980f},
+      {"feet: erosion keeps its sign", -1000.0f, 0.0f, false, false, -0.30480000376701354980f},
+      {"feet after decompaction", 1000.0f, 0.5f, false, true,
        static_cast<float>(12.0 * static_cast<double>(2.54f) / 100000.0 *
                           static_cast<double>(2666.650146484375f))},
   };
   for (const auto& c : cases) {
-    SetupAnswers setup;
+    SetupChoices setup;
     setup.metric = c.metric;
     setup.shale_known = c.shale_known;
-    BurialState state;
-    state.thickness_read = c.thickness;
-    state.shale = c.shale;
-    convert_thickness(setup, state);
-    EXPECT_EQ(state.thickness, c.expected_km) << c.name;
+    const Interval read{.age = 0.0f, .thickness = c.thickness, .shale = c.shale};
+    EXPECT_EQ(convert_thickness(setup, read), c.expected_km) << c.name;
   }
 }
 
@@ -61,19 +57,21 @@ TEST(HorizonTemperature, GradientTimesDepthPlusSurfaceRoundedOnce) {
 }
 
 TEST(IntervalCheck, TimesRunFromOldToYoungAndTheLastRowIsKept) {
-  HistoryTable history;
-  EXPECT_FALSE(older_than_previous(history, 500.0f));  // first interval: any time
-  history.time[0] = 100.0f;
-  history.npoints = 1;
-  EXPECT_FALSE(older_than_previous(history, 100.0f));  // equal times are allowed
-  EXPECT_FALSE(older_than_previous(history, 99.99f));
-  EXPECT_TRUE(older_than_previous(history, 100.01f));
-  EXPECT_EQ(previous_time(history), 100.0f);
+  BurialHistory history;
+  EXPECT_FALSE(history.older_than_last(500.0f));  // first interval: any time
+  history.add_interval_row(100.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_FALSE(history.older_than_last(100.0f));  // equal times are allowed
+  EXPECT_FALSE(history.older_than_last(99.99f));
+  EXPECT_TRUE(history.older_than_last(100.01f));
+  EXPECT_EQ(history.last_time(), 100.0f);
 
-  history.npoints = HistoryTable::capacity - 2;
-  EXPECT_FALSE(table_full(history));
-  history.npoints = HistoryTable::capacity - 1;
-  EXPECT_TRUE(table_full(history));
+  while (history.table().npoints < HistoryTable::capacity - 2) {
+    history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
+  }
+  EXPECT_FALSE(history.full());
+  history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(history.table().npoints, HistoryTable::capacity - 1);
+  EXPECT_TRUE(history.full());
 }
 
 }  // namespace

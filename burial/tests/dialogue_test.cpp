@@ -88,7 +88,7 @@ TEST(DialoguePages, HelpPagesHaveTheirLineCountsAndWaitLines) {
 }
 
 struct SetupRun {
-  SetupAnswers setup;
+  SetupChoices setup;
   std::string screen;
 };
 
@@ -108,9 +108,9 @@ TEST(Dialogue, SetupFillsTheAnswersAndCutsTheTitleAt72) {
   const std::string long_title(80, 'T');
   const auto run = setup_with("n\n" + long_title + "\n2\ny\nN\n");
   EXPECT_EQ(run.setup.title, std::string(72, 'T'));
-  EXPECT_EQ(run.setup.menu_choice, "2");
-  EXPECT_EQ(run.setup.metric, "y");
-  EXPECT_EQ(run.setup.shale_known, "N");
+  EXPECT_EQ(run.setup.source, EntrySource::file);
+  EXPECT_TRUE(run.setup.metric);
+  EXPECT_FALSE(run.setup.shale_known);
   EXPECT_EQ(count_of(run.screen, "VESKARO MENU"), 1);
   EXPECT_EQ(count_of(run.screen, "(more. . ."), 0);
 
@@ -147,7 +147,7 @@ TEST(Dialogue, OnlyYOrLowerYShowsTheHelpPages) {
     const auto run = setup_with(std::string(c.answer) + "\n\n\nt\n1\ny\ny\n");
     EXPECT_EQ(count_of(run.screen, "(more. . .press <carriage return>)"), c.pages) << c.answer;
     EXPECT_EQ(count_of(run.screen, "(continue. . .press <carriage return>)"), c.pages) << c.answer;
-    EXPECT_EQ(run.setup.menu_choice, "1") << c.answer;
+    EXPECT_EQ(run.setup.source, EntrySource::keyboard) << c.answer;
   }
 }
 

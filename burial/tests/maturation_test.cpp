@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "maturation_fixture.h"
+#include "maturation_path.h"
 
 namespace burial {
 namespace {
@@ -108,6 +112,29 @@ INSTANTIATE_TEST_SUITE_P(
         MaturationCase{"NoRows", {}, {first_0}, {}}),
     [](const auto& info) { return info.param.name; });
 
+// The path alone, written nowhere: 95 to 125 degrees C over 30 M.A. crosses
+// three isotherms, and only the last piece ends the step.
+TEST(MaturationPath, GivesTimeIntervalAndIndexAfterEachPiece) {
+  const MaturationPath path = maturation_path(history_of({{30, 95}, {0, 125}}));
+  EXPECT_EQ(path.start_time, 30.0F);
+  const struct {
+    float time;
+    std::int32_t n;
+    float tti;
+    bool ends_step;
+  } expected[] = {
+      {25, -1, 2.5F, false}, {15, 0, 12.5F, false}, {5, 1, 32.5F, false}, {0, 2, 52.5F, true}};
+  ASSERT_EQ(path.pieces.size(), std::size(expected));
+  for (std::size_t i = 0; i < path.pieces.size(); ++i) {
+    EXPECT_FLOAT_EQ(path.pieces[i].time, expected[i].time) << i;
+    EXPECT_EQ(path.pieces[i].n, expected[i].n) << i;
+    EXPECT_TRUE(path.pieces[i].weighed) << i;
+    EXPECT_FLOAT_EQ(path.pieces[i].tti, expected[i].tti) << i;
+    EXPECT_EQ(path.pieces[i].ends_step, expected[i].ends_step) << i;
+  }
+  EXPECT_TRUE(maturation_path(history_of({{10, 50}, {20, 60}})).pieces.empty());
+}
+
 using MaturationRun = testing::MaturationFixture;
 
 // The state is the caller's: the time and index reached and the phase states
@@ -117,8 +144,8 @@ TEST_F(MaturationRun, LeavesTheStateAtTheEndOfThePath) {
   maturation(io(), history_of({{30, 95}, {0, 125}}), title, state);
   EXPECT_FLOAT_EQ(state.tti, 52.5F);
   EXPECT_FLOAT_EQ(state.current_time, 0.0F);
-  EXPECT_EQ(state.oil_state, 2);
-  EXPECT_EQ(state.wet_gas_state, 0);
+  EXPECT_EQ(state.phases[0], PhaseState::in_phase);  // oil generation
+  EXPECT_EQ(state.phases[1], PhaseState::none);      // wet-gas generation
 }
 
 // A title shorter than its 72 columns is blank-padded, a longer one cut.

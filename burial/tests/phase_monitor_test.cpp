@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -17,7 +16,10 @@ namespace {
 using testing::line;
 using testing::separator;
 
-using States = std::array<std::int32_t, 4>;  // oil, wet gas, dry gas, degradation
+using States = PhaseStates;  // oil, wet gas, dry gas, degradation
+constexpr PhaseState N = PhaseState::none;
+constexpr PhaseState R = PhaseState::reported;
+constexpr PhaseState P = PhaseState::in_phase;
 
 struct Call {
   float current_time;
@@ -49,7 +51,7 @@ TEST_P(PhaseMonitorTest, WritesTheLogAndMovesTheStates) {
   PhaseLog log(io(), 12);
   States states = c.before;
   for (const Call& call : c.calls) {
-    phase_monitor(log, call.current_time, call.tti, states[0], states[1], states[2], states[3]);
+    phase_monitor(log, call.current_time, call.tti, states);
   }
   fmtio::close_unit(io(), 12);
 
@@ -63,89 +65,89 @@ INSTANTIATE_TEST_SUITE_P(
     Transitions, PhaseMonitorTest,
     ::testing::Values(
         MonitorCase{
-            "NothingBelowTheOnset", {0, 0, 0, 0}, {{30, 0}, {20, 13.99F}}, {}, {0, 0, 0, 0}},
+            "NothingBelowTheOnset", {N, N, N, N}, {{30, 0}, {20, 13.99F}}, {}, {N, N, N, N}},
         MonitorCase{"OnsetThenPhaseLine",
-                    {0, 0, 0, 0},
+                    {N, N, N, N},
                     {{20, 14}, {10, 17}},
                     {separator, onset_20, separator, separator,
                      " oil generation: tti =       .1700E+02 time =      10.00"},
-                    {2, 0, 0, 0}},
+                    {P, N, N, N}},
         MonitorCase{"NoSecondReportInsideTheReportBand",
-                    {0, 0, 0, 0},
+                    {N, N, N, N},
                     {{20, 14}, {10, 15}},
                     {separator, onset_20, separator, separator,
                      " oil generation: tti =       .1500E+02 time =      10.00"},
-                    {2, 0, 0, 0}},
+                    {P, N, N, N}},
         MonitorCase{"ReportBandIncludesItsUpperEnd",
-                    {0, 0, 0, 0},
+                    {N, N, N, N},
                     {{20, 16}},
                     {separator, onset_20, separator},
-                    {1, 0, 0, 0}},
+                    {R, N, N, N}},
         MonitorCase{"PieceStepsOverTheReportBand",
-                    {0, 0, 0, 0},
+                    {N, N, N, N},
                     {{20, 10}, {10, 20}},
                     {separator, " oil generation: tti =       .2000E+02 time =      10.00"},
-                    {2, 0, 0, 0}},
+                    {P, N, N, N}},
         MonitorCase{"OneLinePerCallWithinThePhase",
-                    {2, 0, 0, 0},
+                    {P, N, N, N},
                     {{5, 15}, {4, 149.9F}},
                     {" oil generation: tti =       .1500E+02 time =       5.00",
                      " oil generation: tti =       .1499E+03 time =       4.00"},
-                    {2, 0, 0, 0}},
+                    {P, N, N, N}},
         MonitorCase{"EndOfOilAtTheLowerEnd",
-                    {2, 0, 0, 0},
+                    {P, N, N, N},
                     {{3, 150}, {2, 160}},
                     {separator, " end of oil generation at       3.00", separator, separator,
                      " wet-gas generation: tti =       .1600E+03 time =       2.00"},
-                    {2, 2, 0, 0}},
+                    {P, P, N, N}},
         MonitorCase{"EndOfOilAtTheUpperEnd",
-                    {2, 0, 0, 0},
+                    {P, N, N, N},
                     {{3, 165}},
                     {separator, " end of oil generation at       3.00", separator},
-                    {2, 1, 0, 0}},
+                    {P, R, N, N}},
         MonitorCase{"JumpOverTheWholeWetGasBand",
-                    {2, 0, 0, 0},
+                    {P, N, N, N},
                     {{2, 2000}},
                     {separator, " dry-gas generation: tti =       .2000E+04 time =       2.00"},
-                    {2, 0, 2, 0}},
+                    {P, N, P, N}},
         MonitorCase{"JumpOverTheWholeOilBand",
-                    {0, 0, 0, 0},
+                    {N, N, N, N},
                     {{10, 10}, {5, 200}},
                     {separator, " wet-gas generation: tti =       .2000E+03 time =       5.00"},
-                    {0, 2, 0, 0}},
+                    {N, P, N, N}},
         MonitorCase{"EndOfWetGasBeforeTheDryGasPhase",
-                    {2, 2, 0, 0},
+                    {P, P, N, N},
                     {{1, 1450}},
                     {separator, " end of wet-gas generation at       1.00", separator},
-                    {2, 2, 1, 0}},
+                    {P, P, R, N}},
         MonitorCase{"EndOfDryGas",
-                    {2, 2, 2, 0},
+                    {P, P, P, N},
                     {{1, 64500}, {0, 65500}, {0, 66000}},
                     {separator, " end of dry-gas generation at       1.00", separator, separator,
                      " degradation: tti =       .6550E+05 time =        .00",
                      " degradation: tti =       .6600E+05 time =        .00"},
-                    {2, 2, 2, 2}},
+                    {P, P, P, P}},
         MonitorCase{"DegradationWithoutItsReport",
-                    {2, 2, 2, 0},
+                    {P, P, P, N},
                     {{1, 70000}},
                     {separator, " degradation: tti =       .7000E+05 time =       1.00"},
-                    {2, 2, 2, 2}}),
+                    {P, P, P, P}}),
     [](const auto& info) { return info.param.name; });
 
 // The last phase has no upper end: even an infinite index is degradation.
 TEST_F(PhaseLogTest, DegradationHasNoUpperEnd) {
   fmtio::open_unit(io(), 12, "MONI.DAT", fmtio::OpenMode::new_file);
   PhaseLog log(io(), 12);
-  States states{2, 2, 2, 2};
+  States states{P, P, P, P};
   const float time = 0.0F;
   const float tti = std::numeric_limits<float>::infinity();
-  phase_monitor(log, time, tti, states[0], states[1], states[2], states[3]);
+  phase_monitor(log, time, tti, states);
   fmtio::close_unit(io(), 12);
   const std::string text = file("MONI.DAT");
   EXPECT_EQ(text.substr(0, 20), " degradation: tti = ");
   EXPECT_NE(text.find("#INF"), std::string::npos) << text;
   EXPECT_EQ(text.substr(35), " time =        .00\r\n");
-  EXPECT_EQ(states, (States{2, 2, 2, 2}));
+  EXPECT_EQ(states, (States{P, P, P, P}));
 }
 
 }  // namespace
