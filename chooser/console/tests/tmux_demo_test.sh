@@ -7,49 +7,15 @@
 set -u
 
 demo=${1:?usage: $0 path/to/console_demo}
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed (Debian: tmux)"; exit 77; }
-
-# The private server's socket lives in the scratch directory, not in tmux's
-# shared socket directory; the server is killed and the directory removed at
-# every end of the script (exit, a failure, a signal: bash runs the EXIT trap
-# for each).
-work=$(mktemp -d)
-socket="$work/tmux.sock"
-tm() { tmux -S "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
-  locale_env="LANG=C.UTF-8 LC_ALL=C.UTF-8"
-else
-  locale_env=""
-fi
-
+socket="console-demo-$$"
 session=""
-fail() {
-  echo "FAIL: $*"
-  if [[ -n $session ]]; then
-    echo "--- screen of $session ---"
-    tm capture-pane -p -t "$session" 2>/dev/null
-  fi
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=../../tests/tmux_harness.sh
+. "$(dirname "$0")/../../tests/tmux_harness.sh"
+# The demo's notes (its pid, the terminal settings before and after) go in
+# the harness's scratch directory, removed with it at exit.
+work=$tmux_dir
 
-screen() { tm capture-pane -p -t "$session"; }
 row() { screen | sed -n "$(($1 + 1))p"; }
-
-# Waits until the screen holds the text (fixed string), at most 10 seconds.
-wait_for() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
 
 # Starts the demo with arguments in a new session of the given size. The
 # shell around it keeps the pane alive, shows the exit status and notes the
