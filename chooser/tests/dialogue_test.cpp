@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "paced_keyboard.h"
+#include "questions_put.h"
 #include "run_chooser.h"
 #include "screen_text.h"
 
 namespace chooser {
 namespace {
 
-using testing::PacedKeyboard;
+using testing::Pacing;
+using testing::ScriptedKeyboard;
 
 const std::string reserve_q = "Will the grid be used for reserve calculations";
 const std::string errors_q = "Is the data subject to large errors";
@@ -85,7 +86,7 @@ class DialogueTest : public ::testing::TestWithParam<Dialogue> {};
 
 TEST_P(DialogueTest, PutsTheQuestionsAndShowsTheConclusion) {
   const Dialogue& d = GetParam();
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\rc").keys(d.answers);  // then end of input at the restart prompt
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
 

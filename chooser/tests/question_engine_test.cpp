@@ -12,8 +12,8 @@
 
 #include "consult.h"
 #include "consultation_screen.h"
-#include "paced_keyboard.h"
 #include "question_screen.h"
+#include "questions_put.h"
 #include "rule_base.h"
 #include "run_chooser.h"
 #include "screen_text.h"
@@ -21,8 +21,9 @@
 namespace chooser {
 namespace {
 
-using testing::PacedKeyboard;
+using testing::Pacing;
 using testing::questions_put;
+using testing::ScriptedKeyboard;
 
 const std::string reserve_q = "Will the grid be used for reserve calculations";
 const std::string errors_q = "Is the data subject to large errors";
@@ -38,7 +39,7 @@ const std::string to_consultation = "\r\r\rc";
 // Runs the rule base on a consultation screen and hands the consultation
 // to the check afterwards.
 template <typename Check>
-void run_rule_base(PacedKeyboard& device, Check check) {
+void run_rule_base(ScriptedKeyboard& device, Check check) {
   console::run_in_memory(device, [&](console::Console& c) {
     set_up_screen(c, Monitor::colour);
     ScreenQuestions questions{c};
@@ -70,7 +71,7 @@ std::vector<std::string> reserve_explanation_rows() {
 }
 
 TEST(AnswerMemory, KeepsEachKindInAnswerOrderAndAnswersWithoutAsking) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   // 0x98 (y with diaeresis) upper-cases to "Y" and counts as yes.
   device.keys("nNnn\x98");
   run_rule_base(device, [&](Consultation& k, std::optional<std::string_view> result) {
@@ -101,7 +102,7 @@ TEST(AnswerMemory, KeepsEachKindInAnswerOrderAndAnswersWithoutAsking) {
 }
 
 TEST(QuestionEngine, InvalidKeyAbandonsWithTheBellAndRestartAsksAgain) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(to_consultation).keys("yxrnny");
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   EXPECT_EQ(device.bell_count(), 1);
@@ -127,7 +128,7 @@ TEST(QuestionEngine, InvalidKeyAbandonsWithTheBellAndRestartAsksAgain) {
 }
 
 TEST(QuestionEngine, ExtendedKeyIsAnInvalidAnswerAndItsSecondHalfIsDiscarded) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(to_consultation).extended(0x48);  // cursor up
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   EXPECT_EQ(device.bell_count(), 1);
@@ -142,7 +143,7 @@ TEST(QuestionEngine, ExtendedKeyIsAnInvalidAnswerAndItsSecondHalfIsDiscarded) {
 }
 
 TEST(QuestionEngine, FailedKeyReadFailsTheRuleAndTheNextRuleAsksOnTheSameLine) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(to_consultation).end_of_input().keys("yn");
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   const std::string twice = reserve_q + " ? " + reserve_q + " ?";
@@ -156,7 +157,7 @@ TEST(QuestionEngine, FailedKeyReadFailsTheRuleAndTheNextRuleAsksOnTheSameLine) {
 }
 
 TEST(QuestionEngine, ClosedInputFailsEveryRuleAndEndsAtTheRestartPrompt) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(to_consultation);
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   // Rules 1 to 7 each put their first question once.
@@ -172,7 +173,7 @@ TEST(QuestionEngine, ClosedInputFailsEveryRuleAndEndsAtTheRestartPrompt) {
 }
 
 TEST(QuestionEngine, RestartAfterAConclusionStartsAfresh) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(to_consultation).keys("yyryn");
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   const auto& waits = device.waits();

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "paced_keyboard.h"
+#include "questions_put.h"
 #include "run_chooser.h"
 #include "screen_text.h"
 
 namespace chooser {
 namespace {
 
-using testing::PacedKeyboard;
+using testing::Pacing;
+using testing::ScriptedKeyboard;
 using testing::Wait;
 
 const std::string prompt = "                        Press <ENTER> To Continue";
@@ -59,7 +60,7 @@ std::string text_at(const console::Screen& s, int row, int col, std::size_t leng
   return text;
 }
 
-const Wait& first_wait_on_row(const PacedKeyboard& device, int row) {
+const Wait& first_wait_on_row(const ScriptedKeyboard& device, int row) {
   for (const auto& wait : device.waits()) {
     if (wait.row == row) return wait;
   }
@@ -67,7 +68,7 @@ const Wait& first_wait_on_row(const PacedKeyboard& device, int row) {
 }
 
 TEST(IntroPages, EachPageWaitsForEnterBelowItsPrompt) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("typed and ignored\r\r\r");
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   // One wait per key of page 1, then one on each of pages 2 and 3, then the
@@ -106,7 +107,7 @@ TEST(IntroPages, EachPageWaitsForEnterBelowItsPrompt) {
 }
 
 TEST(MonitorQuestion, BoxStandsOnABlankScreenWithTheCursorBehindTheQuestion) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\r");
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   const Wait& wait = device.waits().back();
@@ -143,7 +144,7 @@ constexpr console::DeviceKey key(char ch) {
 
 TEST_P(MonitorSelection, SelectsOrRingsAndAsksAgain) {
   const MonitorCase& c = GetParam();
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\r");
   for (const auto& k : c.keys) {
     if (k.kind == console::DeviceKey::Kind::extended) {
@@ -191,7 +192,7 @@ class ConsultationScreen : public ::testing::TestWithParam<std::pair<char, Attrs
 
 TEST_P(ConsultationScreen, GeometryTitlesAndAttributes) {
   const auto& [type, a] = GetParam();
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\r").keys(std::string(1, type));
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   // While the first question waits for its answer.
@@ -240,7 +241,7 @@ class ProgramEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnds, LeavesTheScreenAsTheStateRequires) {
   const EndCase& c = GetParam();
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys(c.keys);
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   const console::Screen& s = device.shown();
@@ -269,14 +270,14 @@ INSTANTIATE_TEST_SUITE_P(Exits, ProgramEnds,
                          [](const auto& info) { return info.param.name; });
 
 TEST(ProgramEnds, ExtendedKeyAtRestartPromptLeaves) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\rcyy").extended(0x50);
   EXPECT_EQ(console::run_in_memory(device, run_chooser), 0);
   EXPECT_EQ(testing::area_rows(device.shown(), 1, 0, 1, 80)[0], "Program interrupted");
 }
 
 TEST(ProgramEnds, UserBreakAtAQuestionLeavesTheWindowsStanding) {
-  PacedKeyboard device;
+  ScriptedKeyboard device{Pacing::at_waits};
   device.keys("\r\r\rcy").user_break();
   console::run_in_memory(device, run_chooser);
   const console::Screen& s = device.shown();

@@ -1,4 +1,4 @@
-// A console on an in-memory device, with helpers to read its screen.
+// A console on the scripted keyboard, with helpers to read its screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,12 +6,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "scripted_keyboard.h"
 
 namespace console {
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  MemoryDevice device;
+  testing::ScriptedKeyboard device;
   Console con{device};
 
   // The characters of a screen row from a column, as many as asked.
