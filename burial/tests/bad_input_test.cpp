@@ -53,8 +53,7 @@ void expect_sound_end(const SweepRun& run) {
 // a line feed and, when record_length is given, has exactly that length.
 void expect_complete_records(const fs::path& path, std::size_t record_length = 0) {
   if (!fs::is_regular_file(path)) return;  // none written, or a directory or device
-  std::ifstream file(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string text = read_whole_file(path).value_or("");
   if (text.empty()) return;
   ASSERT_TRUE(text.ends_with("\r\n")) << path.filename() << " ends inside a record";
   std::size_t begin = 0;

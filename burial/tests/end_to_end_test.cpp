@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "run_burial.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -173,8 +172,7 @@ TEST(EndToEnd, TheTitleReachesMoniDatCutAt72) {
 }
 
 std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(BURIAL_DIALOGUE_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return read_whole_file(std::string(BURIAL_DIALOGUE_DATA) + "/" + name).value_or("");
 }
 
 // The sample of the usage notes: a file with shale values, a blank line and

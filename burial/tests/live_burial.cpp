@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "scratch_dir.h"
 
 namespace {
 
@@ -141,7 +141,6 @@ int LiveBurial::wait() {
   close_fd(screen_fd_);
   if (WIFEXITED(wait_status)) status_ = WEXITSTATUS(wait_status);
   if (WIFSIGNALED(wait_status)) status_ = 128 + WTERMSIG(wait_status);
-  std::ifstream errors(errors_path_, std::ios::binary);
-  errors_.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+  errors_ = read_whole_file(errors_path_).value_or("");
   return status_;
 }

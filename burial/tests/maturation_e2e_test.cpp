@@ -4,23 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "run_burial.h"
+#include "scratch_dir.h"
 
 namespace {
 
 const std::filesystem::path data_dir = MATURATION_DATA_DIR;
 
 std::string read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << path;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<std::string> text = read_whole_file(path);
+  EXPECT_TRUE(text) << path;
+  return text.value_or("");
 }
 
 struct RunCase {

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,9 +29,9 @@ class MaturationFixture : public ::testing::Test {
 
   // The bytes of a file the run left in the scratch directory.
   std::string file(const std::string& name) const {
-    std::ifstream in(directory_.path() / name, std::ios::binary);
-    EXPECT_TRUE(in) << name << " is missing";
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<std::string> text = read_whole_file(directory_.path() / name);
+    EXPECT_TRUE(text) << name << " is missing";
+    return text.value_or("");
   }
 
   std::string screen() const { return screen_.str(); }

@@ -28,8 +28,7 @@ std::string file_keys(const std::string& name) {
 }
 
 std::string content_of(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return read_whole_file(path).value_or("");
 }
 
 void write(const fs::path& path, const std::string& text) {

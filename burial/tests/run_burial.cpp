@@ -6,19 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A directory of its own under the system's temporary directory.
-fs::path make_scratch_root() {
-  std::string pattern = (fs::temp_directory_path() / "burial-run-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
 
 void write_file(const fs::path& path, std::string_view content) {
   std::ofstream file(path, std::ios::binary);
@@ -27,9 +23,9 @@ void write_file(const fs::path& path, std::string_view content) {
 }
 
 bool read_file(const fs::path& path, std::string& content) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::optional<std::string> text = read_whole_file(path);
+  if (!text) return false;
+  content = std::move(*text);
   return true;
 }
 
@@ -57,7 +53,8 @@ int exit_status(int wait_status) {
 RunResult run_burial(std::string_view stdin_text,
                      const std::vector<std::pair<std::string, std::string>>& files,
                      const std::vector<std::string>& args) {
-  const fs::path root = make_scratch_root();
+  const ScratchDir scratch("burial-run");
+  const fs::path& root = scratch.path();
   const fs::path work = root / "work";
   fs::create_directory(work);
   for (const auto& [name, content] : files) write_file(work / name, content);
@@ -74,8 +71,6 @@ RunResult run_burial(std::string_view stdin_text,
   result.has_burial = read_file(work / "BURIAL.DAT", result.burial_dat);
   result.has_mature = read_file(work / "MATURE.DAT", result.mature_dat);
   result.has_moni = read_file(work / "MONI.DAT", result.moni_dat);
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
   return result;
 }
 

@@ -1,6 +1,5 @@
-// A fresh directory under the system's temporary directory, its name
-// starting with the prefix, removed with everything in it when the object
-// goes.
+// Files for the burial tests and benchmarks: a scratch directory of their
+// own and a whole file read back byte for byte.
 #pragma once
 
 #include <stdlib.h>
@@ -8,10 +7,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+// The whole content of a file, byte for byte; nullopt when it cannot be
+// opened.
+inline std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A fresh directory under the system's temporary directory, its name
+// starting with the prefix, removed with everything in it when the object
+// goes.
 class ScratchDir {
  public:
   explicit ScratchDir(std::string_view prefix = "burial-test") {
@@ -29,10 +41,9 @@ class ScratchDir {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // The whole content of a file in the directory, byte for byte.
+  // The whole content of a file in the directory; empty when there is none.
   std::string read(const std::string& name) const {
-    std::ifstream file(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return read_whole_file(path_ / name).value_or("");
   }
 
  private:

@@ -27,8 +27,7 @@ constexpr SignalCase signal_cases[] = {
     {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
 
 std::string content_of(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return read_whole_file(path).value_or("");
 }
 
 // The file holds whole records, and they are the first records of whole.
