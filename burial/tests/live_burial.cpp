@@ -3,32 +3,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 
+#include "child_process.h"
 #include "scratch_dir.h"
 
 namespace {
 
 constexpr int limit_seconds = 60;
-
-// In the child, between fork and exec: only async-signal-safe calls.
-[[noreturn]] void exec_child(const char* work, int keyboard, int screen, const char* errors) {
-  if (::chdir(work) != 0) ::_exit(120);
-  const int err = ::open(errors, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (err < 0 || ::dup2(keyboard, 0) < 0 || ::dup2(screen, 1) < 0 || ::dup2(err, 2) < 0) {
-    ::_exit(121);
-  }
-  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(s, SIG_DFL);
-  sigset_t none;
-  ::sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  ::execl(BURIAL_EXE, BURIAL_EXE, static_cast<char*>(nullptr));
-  ::_exit(127);
-}
 
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -47,11 +32,12 @@ LiveBurial::LiveBurial(const std::filesystem::path& work)
   if (::pipe2(keyboard, O_CLOEXEC) != 0 || ::pipe2(screen, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  const std::string work_text = work.string();
-  const std::string errors_text = errors_path_.string();
-  pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) exec_child(work_text.c_str(), keyboard[0], screen[1], errors_text.c_str());
+  child_ = std::make_unique<ChildProcess>(
+      ChildOptions{BURIAL_EXE,
+                   {},
+                   work,
+                   {Redirect::to_fd(0, keyboard[0]), Redirect::to_fd(1, screen[1]),
+                    Redirect::to_file(2, errors_path_, O_WRONLY | O_CREAT | O_TRUNC)}});
   ::close(keyboard[0]);
   ::close(screen[1]);
   keyboard_fd_ = keyboard[1];
@@ -59,10 +45,7 @@ LiveBurial::LiveBurial(const std::filesystem::path& work)
 }
 
 LiveBurial::~LiveBurial() {
-  if (pid_ > 0) {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
+  child_.reset();  // kills the program if it still runs
   close_fd(keyboard_fd_);
   close_fd(screen_fd_);
 }
@@ -84,7 +67,7 @@ void LiveBurial::close_screen() {
 }
 
 void LiveBurial::send(int signal_number) const {
-  ::kill(pid_, signal_number);
+  if (child_->running()) ::kill(child_->pid(), signal_number);
 }
 
 bool LiveBurial::read_screen(int timeout_ms) {
@@ -121,26 +104,14 @@ bool LiveBurial::wait_for_screen(std::string_view text, int count) {
 }
 
 int LiveBurial::wait() {
-  if (pid_ <= 0) return status_;
+  if (!child_->running()) return status_;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit_seconds);
   while (screen_fd_ >= 0 && std::chrono::steady_clock::now() < deadline) read_screen(100);
-  int wait_status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid_, &wait_status, WNOHANG);
-    if (done == pid_) break;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      timed_out_ = true;
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &wait_status, 0);
-      break;
-    }
-    ::usleep(1000);
-  }
-  pid_ = -1;
+  const ChildEnd end = child_->wait_until(deadline);
+  timed_out_ = end.timed_out;
   close_fd(keyboard_fd_);
   close_fd(screen_fd_);
-  if (WIFEXITED(wait_status)) status_ = WEXITSTATUS(wait_status);
-  if (WIFSIGNALED(wait_status)) status_ = 128 + WTERMSIG(wait_status);
+  status_ = end.status;
   errors_ = read_whole_file(errors_path_).value_or("");
   return status_;
 }

@@ -4,11 +4,12 @@
 // beside the working directory and is read at the end.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "child_process.h"
 
 class LiveBurial {
  public:
@@ -41,7 +42,7 @@ class LiveBurial {
   bool read_screen(int timeout_ms);
 
   std::filesystem::path errors_path_;
-  pid_t pid_ = -1;
+  std::unique_ptr<ChildProcess> child_;
   int keyboard_fd_ = -1;
   int screen_fd_ = -1;
   int status_ = -1;

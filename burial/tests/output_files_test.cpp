@@ -2,16 +2,16 @@
 // run at the same time, links in place of the files, a file being written
 // named as the input, and a screen that is lost on the way.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "child_process.h"
 #include "live_burial.h"
 #include "run_burial.h"
 #include "scratch_dir.h"
@@ -219,35 +219,18 @@ TEST_F(OutputFiles, ClosedStandardOutputSendsNothingIntoTheFiles) {
   fs::permissions(work(), fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
                               fs::perms::group_exec | fs::perms::others_write |
                               fs::perms::others_exec);
-  const std::string work_text = work().string();
-  const std::string keys_text = (root / "keys.txt").string();
-  const std::string errors_text = (root / "errors.txt").string();
-  constexpr int cannot_drop_rights = 125;
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const int keys = ::open(keys_text.c_str(), O_RDONLY);
-    const int errors = ::open(errors_text.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (keys < 0 || errors < 0 || ::dup2(keys, 0) < 0 || ::dup2(errors, 2) < 0) ::_exit(120);
-    ::close(keys);
-    ::close(errors);
-    ::close(1);
-    if (::chdir(work_text.c_str()) != 0) ::_exit(121);
-    if (::geteuid() == 0) {
-      constexpr uid_t nobody = 65534;
-      if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-        ::_exit(cannot_drop_rights);
-      }
-    }
-    ::execl(BURIAL_EXE, BURIAL_EXE, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ChildOptions options{BURIAL_EXE,
+                       {},
+                       work(),
+                       {Redirect::to_file(0, root / "keys.txt", O_RDONLY),
+                        Redirect::to_file(2, root / "errors.txt", O_WRONLY | O_CREAT | O_TRUNC),
+                        Redirect::closed(1)}};
+  options.drop_root = true;
+  const ChildEnd end = ChildProcess(options).wait_for(std::chrono::seconds(60));
   fs::permissions(work(), fs::perms::owner_all);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  if (WEXITSTATUS(status) == cannot_drop_rights) GTEST_SKIP() << "cannot run as another user";
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  ASSERT_FALSE(end.signalled) << end.status;
+  if (end.status == ChildOptions::cannot_drop_rights) GTEST_SKIP() << "cannot run as another user";
+  EXPECT_EQ(end.status, 1);
   EXPECT_EQ(content_of(root / "errors.txt"), "burial: cannot write the screen output\n");
   expect_files_of_a_lone_run();
 }

@@ -1,20 +1,23 @@
 #include "run_burial.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <fcntl.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "child_process.h"
 #include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Then the program is taken to hang, and killed.
+constexpr int run_seconds = 60;
 
 void write_file(const fs::path& path, std::string_view content) {
   std::ofstream file(path, std::ios::binary);
@@ -29,25 +32,6 @@ bool read_file(const fs::path& path, std::string& content) {
   return true;
 }
 
-std::string quoted(const std::string& word) {
-  std::string result = "'";
-  for (const char c : word) {
-    if (c == '\'') {
-      result += "'\\''";
-    } else {
-      result += c;
-    }
-  }
-  return result + "'";
-}
-
-int exit_status(int wait_status) {
-  if (wait_status == -1) throw std::runtime_error("cannot start the shell");
-  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
-  if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
-  return -1;
-}
-
 }  // namespace
 
 RunResult run_burial(std::string_view stdin_text,
@@ -60,13 +44,15 @@ RunResult run_burial(std::string_view stdin_text,
   for (const auto& [name, content] : files) write_file(work / name, content);
   write_file(root / "stdin", stdin_text);
 
-  std::string command = "cd " + quoted(work.string()) + " && exec " + quoted(BURIAL_EXE);
-  for (const auto& word : args) command += " " + quoted(word);
-  command += " <" + quoted((root / "stdin").string()) + " >" + quoted((root / "stdout").string()) +
-             " 2>" + quoted((root / "stderr").string());
-
+  ChildOptions options{BURIAL_EXE,
+                       args,
+                       work,
+                       {Redirect::to_file(0, root / "stdin", O_RDONLY),
+                        Redirect::to_file(1, root / "stdout", O_WRONLY | O_CREAT | O_TRUNC),
+                        Redirect::to_file(2, root / "stderr", O_WRONLY | O_CREAT | O_TRUNC)}};
+  ChildProcess child(options);
   RunResult result{};
-  result.status = exit_status(std::system(command.c_str()));
+  result.status = child.wait_for(std::chrono::seconds(run_seconds)).status;
   read_file(root / "stdout", result.out);
   result.has_burial = read_file(work / "BURIAL.DAT", result.burial_dat);
   result.has_mature = read_file(work / "MATURE.DAT", result.mature_dat);
