@@ -23,35 +23,48 @@ struct MemoryDevice::State {
   }
 };
 
-MemoryDevice::MemoryDevice() : state_(std::make_unique<State>()) {}
+MemoryDevice::MemoryDevice() : state_(std::make_unique<State>()) {
+  update_key_hint();
+}
 MemoryDevice::~MemoryDevice() = default;
+
+void MemoryDevice::update_key_hint() {
+  const auto& script = state_->script;
+  set_may_have_keys(!script.empty() && script.front().typed_ahead);
+}
 
 void MemoryDevice::push_keys(std::string_view chars) {
   for (char ch : chars) {
     state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), false);
   }
+  update_key_hint();
 }
 
 void MemoryDevice::push_extended(std::uint8_t scan_code) {
   state_->push(DeviceKey::Kind::extended, scan_code, false);
+  update_key_hint();
 }
 
 void MemoryDevice::push_end_of_input() {
   state_->push(DeviceKey::Kind::end_of_input, 0, false);
+  update_key_hint();
 }
 
 void MemoryDevice::push_user_break() {
   state_->push(DeviceKey::Kind::user_break, 0, true);
+  update_key_hint();
 }
 
 void MemoryDevice::push_typed_ahead(std::string_view chars) {
   for (char ch : chars) {
     state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), true);
   }
+  update_key_hint();
 }
 
 void MemoryDevice::push_typed_ahead_extended(std::uint8_t scan_code) {
   state_->push(DeviceKey::Kind::extended, scan_code, true);
+  update_key_hint();
 }
 
 const Screen& MemoryDevice::shown() const {
@@ -99,6 +112,7 @@ std::optional<DeviceKey> MemoryDevice::next_key(bool wait) {
   if (!wait && !script.front().typed_ahead) return std::nullopt;
   const DeviceKey key = script.front().key;
   script.pop_front();
+  update_key_hint();
   return key;
 }
 
