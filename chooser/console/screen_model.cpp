@@ -56,6 +56,22 @@ bool ScreenModel::put_char(Window& w, std::uint8_t ch) {
   }
 }
 
+std::size_t ScreenModel::put_run(Window& w, std::string_view text) {
+  const Rect area = w.text_area();
+  const auto room = static_cast<std::size_t>(std::max(area.width() - w.cursor_col, 0));
+  const std::size_t count = std::min(text.find_first_of("\r\n\t"), std::min(text.size(), room));
+  if (count == 0) {
+    put_char(w, static_cast<std::uint8_t>(text.front()));
+    return 1;
+  }
+  Cell* to = canvas.row_from(area.top + w.cursor_row, area.left + w.cursor_col);
+  for (const char ch : text.substr(0, count))
+    *to++ = Cell{static_cast<std::uint8_t>(ch), w.screen_attr};
+  w.cursor_col += static_cast<int>(count);
+  if (w.cursor_col >= area.width()) newline(canvas, w);
+  return count;
+}
+
 void ScreenModel::save_own_image() {
   Window& w = window();
   if (!w.own_image) w.own_image.emplace();
