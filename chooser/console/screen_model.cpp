@@ -3,6 +3,7 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 namespace {
@@ -59,7 +60,12 @@ bool ScreenModel::put_char(Window& w, std::uint8_t ch) {
 std::size_t ScreenModel::put_run(Window& w, std::string_view text) {
   const Rect area = w.text_area();
   const auto room = static_cast<std::size_t>(std::max(area.width() - w.cursor_col, 0));
-  const std::size_t count = std::min(text.find_first_of("\r\n\t"), std::min(text.size(), room));
+  std::size_t count = std::min(text.size(), room);
+  for (const char stop : {'\r', '\n', '\t'}) {
+    if (const void* at = std::memchr(text.data(), stop, count)) {
+      count = static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+    }
+  }
   if (count == 0) {
     put_char(w, static_cast<std::uint8_t>(text.front()));
     return 1;

@@ -35,12 +35,13 @@ Image save_rect(const Canvas& canvas, const Rect& rect) {
 }
 
 void save_rect(const Canvas& canvas, const Rect& rect, Image& image) {
-  const auto width = static_cast<std::size_t>(rect.width());
-  image.resize(width * static_cast<std::size_t>(rect.height()));
-  auto to = image.begin();
+  // Appended row by row: the cells are copied once, never filled first.
+  const auto width = static_cast<std::ptrdiff_t>(rect.width());
+  image.clear();
+  image.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(rect.height()));
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    const auto& cells = canvas.cells()[row];
-    to = std::copy_n(cells.begin() + rect.left, width, to);
+    const auto from = canvas.cells()[row].begin() + rect.left;
+    image.insert(image.end(), from, from + width);
   }
 }
 
