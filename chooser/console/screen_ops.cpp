@@ -35,13 +35,12 @@ Image save_rect(const Canvas& canvas, const Rect& rect) {
 }
 
 void save_rect(const Canvas& canvas, const Rect& rect, Image& image) {
-  // Appended row by row: the cells are copied once, never filled first.
-  const auto width = static_cast<std::ptrdiff_t>(rect.width());
-  image.clear();
-  image.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(rect.height()));
+  const auto width = static_cast<std::size_t>(rect.width());
+  image.resize(width * static_cast<std::size_t>(rect.height()));
+  auto to = image.begin();
   for (int row = rect.top; row <= rect.bottom; ++row) {
-    const auto from = canvas.cells()[row].begin() + rect.left;
-    image.insert(image.end(), from, from + width);
+    const auto& cells = canvas.cells()[row];
+    to = std::copy_n(cells.begin() + rect.left, width, to);
   }
 }
 
