@@ -1,4 +1,6 @@
 // The in-memory face: the last screen shown and a scripted keyboard.
+#include <bit>
+#include <cstddef>
 #include <deque>
 
 #include "console/console.h"
@@ -94,8 +96,10 @@ std::string MemoryDevice::row_text(int row) const {
 
 void MemoryDevice::show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
                         bool cursor_visible) {
-  for (int row = 0; row < screen_rows; ++row) {
-    if (changed.test(static_cast<std::size_t>(row))) state_->shown[row] = screen[row];
+  // Only the rows named, lowest first.
+  for (auto rows = changed.to_ulong(); rows != 0; rows &= rows - 1) {
+    const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+    state_->shown[row] = screen[row];
   }
   state_->cursor_row = cursor_row;
   state_->cursor_col = cursor_col;
