@@ -80,7 +80,7 @@ std::size_t ScreenModel::put_run(Window& w, std::string_view text) {
 
 void ScreenModel::save_own_image() {
   Window& w = window();
-  if (!w.own_image) w.own_image.emplace();
+  if (!w.own_image) w.own_image.emplace(windows.take_spare_image());
   save_rect(canvas, w.outer, *w.own_image);
 }
 
