@@ -59,6 +59,17 @@ class Device {
   // pending.
   virtual std::optional<DeviceKey> next_key(bool wait) = 0;
   virtual void bell() = 0;
+
+  // False only when next_key(false) would surely return nothing, so the
+  // look at the keyboard after each character costs no call. A device that
+  // cannot tell (a real terminal) leaves it true and is always asked.
+  bool may_have_keys() const { return may_have_keys_; }
+
+ protected:
+  void set_may_have_keys(bool may) { may_have_keys_ = may; }
+
+ private:
+  bool may_have_keys_ = true;
 };
 
 // Thrown to end the program: by end_program (status 0), a user break, a fatal
@@ -148,6 +159,9 @@ class MemoryDevice : public Device {
   struct State;
 
  private:
+  // Tells the console whether a key is ready without waiting.
+  void update_key_hint();
+
   std::unique_ptr<State> state_;
 };
 

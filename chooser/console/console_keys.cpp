@@ -37,7 +37,7 @@ void Console::State::act_on(Keyboard::Event event) {
 }
 
 void Console::State::check_keyboard() {
-  if (ending) return;
+  if (ending || !device.may_have_keys()) return;
   while (auto key = device.next_key(false)) act_on(keyboard.take(*key));
 }
 

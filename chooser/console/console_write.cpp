@@ -1,5 +1,6 @@
 // Writing text through the console, with a look at the keyboard after each
 // character.
+#include <cstddef>
 #include <cstdint>
 
 #include "console/console_state.h"
@@ -10,9 +11,16 @@ void Console::State::write(std::string_view text) {
   // A look at the keyboard ends the program or pauses; it never changes
   // the current window.
   Window& w = model.window();
-  for (char ch : text) {
-    model.put_char(w, static_cast<std::uint8_t>(ch));
-    check_keyboard();
+  std::size_t k = 0;
+  while (k < text.size()) {
+    if (ending || !device.may_have_keys()) {
+      // No key can be ready, so the looks between these characters would
+      // find nothing: write them as one run.
+      k += model.put_run(w, text.substr(k));
+    } else {
+      model.put_char(w, static_cast<std::uint8_t>(text[k++]));
+      check_keyboard();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "console/cp437_unicode.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace console {
 
@@ -57,12 +59,38 @@ const std::array<char32_t, 256> cp437_to_unicode = {
 };
 // clang-format on
 
+namespace {
+
+struct CodeOf {
+  char32_t ch;
+  std::uint8_t code;
+  bool operator<(const CodeOf& other) const {
+    return ch != other.ch ? ch < other.ch : code < other.code;
+  }
+};
+
+// The upper half of the code page by Unicode character, then code, so the
+// lowest code of a character comes first.
+using ReverseTable = std::array<CodeOf, 0x80>;
+
+ReverseTable make_reverse_table() {
+  ReverseTable table{};
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const std::size_t code = 0x80 + k;
+    table[k] = CodeOf{cp437_to_unicode[code], static_cast<std::uint8_t>(code)};
+  }
+  std::sort(table.begin(), table.end());
+  return table;
+}
+
+}  // namespace
+
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
   if (ch < 0x80) return static_cast<std::uint8_t>(ch);
-  for (std::size_t code = 0x80; code < cp437_to_unicode.size(); ++code) {
-    if (cp437_to_unicode[code] == ch) return static_cast<std::uint8_t>(code);
-  }
-  return std::nullopt;
+  static const ReverseTable reverse = make_reverse_table();
+  const auto* found = std::lower_bound(reverse.begin(), reverse.end(), CodeOf{ch, 0});
+  if (found == reverse.end() || found->ch != ch) return std::nullopt;
+  return found->code;
 }
 
 }  // namespace console

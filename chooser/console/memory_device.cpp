@@ -1,4 +1,6 @@
 // The in-memory face: the last screen shown and a scripted keyboard.
+#include <bit>
+#include <cstddef>
 #include <deque>
 
 #include "console/console.h"
@@ -23,35 +25,48 @@ struct MemoryDevice::State {
   }
 };
 
-MemoryDevice::MemoryDevice() : state_(std::make_unique<State>()) {}
+MemoryDevice::MemoryDevice() : state_(std::make_unique<State>()) {
+  update_key_hint();
+}
 MemoryDevice::~MemoryDevice() = default;
+
+void MemoryDevice::update_key_hint() {
+  const auto& script = state_->script;
+  set_may_have_keys(!script.empty() && script.front().typed_ahead);
+}
 
 void MemoryDevice::push_keys(std::string_view chars) {
   for (char ch : chars) {
     state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), false);
   }
+  update_key_hint();
 }
 
 void MemoryDevice::push_extended(std::uint8_t scan_code) {
   state_->push(DeviceKey::Kind::extended, scan_code, false);
+  update_key_hint();
 }
 
 void MemoryDevice::push_end_of_input() {
   state_->push(DeviceKey::Kind::end_of_input, 0, false);
+  update_key_hint();
 }
 
 void MemoryDevice::push_user_break() {
   state_->push(DeviceKey::Kind::user_break, 0, true);
+  update_key_hint();
 }
 
 void MemoryDevice::push_typed_ahead(std::string_view chars) {
   for (char ch : chars) {
     state_->push(DeviceKey::Kind::character, static_cast<std::uint8_t>(ch), true);
   }
+  update_key_hint();
 }
 
 void MemoryDevice::push_typed_ahead_extended(std::uint8_t scan_code) {
   state_->push(DeviceKey::Kind::extended, scan_code, true);
+  update_key_hint();
 }
 
 const Screen& MemoryDevice::shown() const {
@@ -81,8 +96,10 @@ std::string MemoryDevice::row_text(int row) const {
 
 void MemoryDevice::show(const Screen& screen, RowSet changed, int cursor_row, int cursor_col,
                         bool cursor_visible) {
-  for (int row = 0; row < screen_rows; ++row) {
-    if (changed.test(static_cast<std::size_t>(row))) state_->shown[row] = screen[row];
+  // Only the rows named, lowest first.
+  for (auto rows = changed.to_ulong(); rows != 0; rows &= rows - 1) {
+    const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+    state_->shown[row] = screen[row];
   }
   state_->cursor_row = cursor_row;
   state_->cursor_col = cursor_col;
@@ -99,6 +116,7 @@ std::optional<DeviceKey> MemoryDevice::next_key(bool wait) {
   if (!wait && !script.front().typed_ahead) return std::nullopt;
   const DeviceKey key = script.front().key;
   script.pop_front();
+  update_key_hint();
   return key;
 }
 

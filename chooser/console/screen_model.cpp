@@ -3,6 +3,7 @@
 #include "console/screen_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 namespace {
@@ -56,9 +57,30 @@ bool ScreenModel::put_char(Window& w, std::uint8_t ch) {
   }
 }
 
+std::size_t ScreenModel::put_run(Window& w, std::string_view text) {
+  const Rect area = w.text_area();
+  const auto room = static_cast<std::size_t>(std::max(area.width() - w.cursor_col, 0));
+  std::size_t count = std::min(text.size(), room);
+  for (const char stop : {'\r', '\n', '\t'}) {
+    if (const void* at = std::memchr(text.data(), stop, count)) {
+      count = static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+    }
+  }
+  if (count == 0) {
+    put_char(w, static_cast<std::uint8_t>(text.front()));
+    return 1;
+  }
+  Cell* to = canvas.row_from(area.top + w.cursor_row, area.left + w.cursor_col);
+  for (const char ch : text.substr(0, count))
+    *to++ = Cell{static_cast<std::uint8_t>(ch), w.screen_attr};
+  w.cursor_col += static_cast<int>(count);
+  if (w.cursor_col >= area.width()) newline(canvas, w);
+  return count;
+}
+
 void ScreenModel::save_own_image() {
   Window& w = window();
-  if (!w.own_image) w.own_image.emplace();
+  if (!w.own_image) w.own_image.emplace(windows.take_spare_image());
   save_rect(canvas, w.outer, *w.own_image);
 }
 

@@ -3,6 +3,7 @@
 // presenter tells the device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +30,10 @@ struct ScreenModel {
   bool put_char(std::uint8_t ch) { return put_char(window(), ch); }
   // The same for the current window as found by the caller.
   bool put_char(Window& w, std::uint8_t ch);
+  // Writes the characters of the text that fit the cursor's row and are
+  // neither newline, return nor tab in one go, as put_char would one by one;
+  // at least the first character. Returns how many it took.
+  std::size_t put_run(Window& w, std::string_view text);
   // Keeps the current window's cells, to be put back when it is raised.
   void save_own_image();
   // Makes the window at the place current and puts back its cells.

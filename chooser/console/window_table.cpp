@@ -40,4 +40,18 @@ void WindowTable::put(int place, Window window) {
   places_[place] = std::move(window);
 }
 
+void WindowTable::release(int place) {
+  Window& w = at(place);
+  spare_images_.push_back(std::move(w.under_image));
+  if (w.own_image) spare_images_.push_back(std::move(*w.own_image));
+  places_[place].reset();
+}
+
+Image WindowTable::take_spare_image() {
+  if (spare_images_.empty()) return {};
+  Image image = std::move(spare_images_.back());
+  spare_images_.pop_back();
+  return image;
+}
+
 }  // namespace console

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/screen_ops.h"
 
@@ -54,10 +55,16 @@ class WindowTable {
   std::optional<int> free_place() const;
   // Puts the window in the place, marking it as the newest.
   void put(int place, Window window);
-  void release(int place) { places_[place].reset(); }
+  // Frees the place; the storage of the window's images is kept for the
+  // images of windows made later.
+  void release(int place);
+  // The storage of an image no longer in use, to be filled again; empty
+  // when there is none.
+  Image take_spare_image();
 
  private:
   std::array<std::optional<Window>, places> places_;
+  std::vector<Image> spare_images_;
   std::uint64_t next_made_ = 0;
 };
 
