@@ -21,15 +21,19 @@ MaturationPath maturation_path(const HistoryTable& history) {
     cut_step(history.time[row], history.temp[row], history.time[row + 1], history.temp[row + 1],
              step);
     for (const Piece& piece : step) {
-      const auto increment =
-          piece.weighed ? static_cast<float>(std::ldexp(static_cast<double>(piece.piece_duration),
-                                                        piece.n * maturation_constants.ratio_log2))
-                        : 0.0F;
+      const auto increment = piece.weighed
+                                 ? static_cast<float>(std::ldexp(
+                                       static_cast<double>(piece.piece_duration),
+                                       piece.factor_exponent * maturation_constants.ratio_log2))
+                                 : 0.0F;
       time =
           static_cast<float>(static_cast<double>(time) - static_cast<double>(piece.piece_duration));
       tti = static_cast<float>(static_cast<double>(tti) + static_cast<double>(increment));
-      path.pieces.push_back(
-          {.time = time, .n = piece.n, .weighed = piece.weighed, .tti = tti, .ends_step = false});
+      path.pieces.push_back({.time = time,
+                             .factor_exponent = piece.factor_exponent,
+                             .weighed = piece.weighed,
+                             .tti = tti,
+                             .ends_step = false});
     }
     if (!step.empty()) path.pieces.back().ends_step = true;
   }

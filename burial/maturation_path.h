@@ -11,11 +11,12 @@
 namespace burial {
 
 struct PathPiece {
-  float time;      // M.A. at the end of the piece
-  std::int32_t n;  // the piece's temperature interval: its factor is 2 ** n
-  bool weighed;    // false when the step's temperatures are not numbers
-  float tti;       // the index accumulated to the end of the piece
-  bool ends_step;  // the last piece of a step of the history
+  float time;  // M.A. at the end of the piece
+  std::int32_t
+      factor_exponent;  // the piece's temperature interval: its factor is 2 ** factor_exponent
+  bool weighed;         // false when the step's temperatures are not numbers
+  float tti;            // the index accumulated to the end of the piece
+  bool ends_step;       // the last piece of a step of the history
 };
 
 struct MaturationPath {

@@ -68,7 +68,7 @@ void cut_step(float t_start, float temp_start, float t_end, float temp_end,
     // takes the time on to the step's end.
     const float warmer = std::fmax(temp_start, temp_end);
     if (std::isnan(warmer)) {
-      pieces.push_back({.piece_duration = whole_step, .n = 0, .weighed = false});
+      pieces.push_back({.piece_duration = whole_step, .factor_exponent = 0, .weighed = false});
     } else {
       pieces.push_back({whole_step, exponent_of(interval_index(warmer))});
     }

@@ -8,8 +8,8 @@
 namespace burial {
 
 struct Piece {
-  float piece_duration;  // Ma
-  std::int32_t n;        // exponent of the interval's factor, 2 ** n
+  float piece_duration;          // Ma
+  std::int32_t factor_exponent;  // the interval's factor is 2 ** factor_exponent
   // False when the step's temperatures are not numbers: the piece carries
   // the time on and adds nothing to the index.
   bool weighed = true;

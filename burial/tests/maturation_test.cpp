@@ -119,7 +119,7 @@ TEST(MaturationPath, GivesTimeIntervalAndIndexAfterEachPiece) {
   EXPECT_EQ(path.start_time, 30.0F);
   const struct {
     float time;
-    std::int32_t n;
+    std::int32_t factor_exponent;
     float tti;
     bool ends_step;
   } expected[] = {
@@ -127,7 +127,7 @@ TEST(MaturationPath, GivesTimeIntervalAndIndexAfterEachPiece) {
   ASSERT_EQ(path.pieces.size(), std::size(expected));
   for (std::size_t i = 0; i < path.pieces.size(); ++i) {
     EXPECT_FLOAT_EQ(path.pieces[i].time, expected[i].time) << i;
-    EXPECT_EQ(path.pieces[i].n, expected[i].n) << i;
+    EXPECT_EQ(path.pieces[i].factor_exponent, expected[i].factor_exponent) << i;
     EXPECT_TRUE(path.pieces[i].weighed) << i;
     EXPECT_FLOAT_EQ(path.pieces[i].tti, expected[i].tti) << i;
     EXPECT_EQ(path.pieces[i].ends_step, expected[i].ends_step) << i;

@@ -36,7 +36,7 @@ TEST_P(StepPiecesTest, CutsAtTheIsotherms) {
   ASSERT_EQ(pieces.size(), c.expected.size());
   for (std::size_t j = 0; j < pieces.size(); ++j) {
     EXPECT_FLOAT_EQ(pieces[j].piece_duration, c.expected[j].piece_duration) << "piece " << j + 1;
-    EXPECT_EQ(pieces[j].n, c.expected[j].n) << "piece " << j + 1;
+    EXPECT_EQ(pieces[j].factor_exponent, c.expected[j].factor_exponent) << "piece " << j + 1;
     EXPECT_EQ(pieces[j].weighed, c.expected[j].weighed) << "piece " << j + 1;
   }
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::numeric_limits<float>::quiet_NaN(),
                  0,
                  std::numeric_limits<float>::quiet_NaN(),
-                 {{.piece_duration = 10, .n = 0, .weighed = false}}},
+                 {{.piece_duration = 10, .factor_exponent = 0, .weighed = false}}},
         StepCase{"InfinitelyHot", 10, 50, 0, std::numeric_limits<float>::infinity(), {{10, 277}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -104,7 +104,7 @@ TEST(CutStep, PiecesCoverTheStepIntervalByInterval) {
       sum += pieces[j].piece_duration;
       EXPECT_GE(pieces[j].piece_duration, 0.0F);
       if (j > 0) {
-        EXPECT_EQ(std::abs(pieces[j].n - pieces[j - 1].n), 1);
+        EXPECT_EQ(std::abs(pieces[j].factor_exponent - pieces[j - 1].factor_exponent), 1);
       }
     }
     EXPECT_NEAR(sum, s.t_start - s.t_end, 1e-4 * (s.t_start - s.t_end)) << s.temp_start;
@@ -125,8 +125,8 @@ TEST(CutStep, AbsurdTemperaturesGiveBoundedPieces) {
     const std::vector<Piece> pieces = pieces_of(10, c.temp_start, 0, c.temp_end);
     ASSERT_FALSE(pieces.empty());
     EXPECT_LE(pieces.size(), 558U);
-    EXPECT_EQ(pieces.front().n, c.first_n);
-    EXPECT_EQ(pieces.back().n, c.last_n);
+    EXPECT_EQ(pieces.front().factor_exponent, c.first_n);
+    EXPECT_EQ(pieces.back().factor_exponent, c.last_n);
     double sum = 0;
     for (const Piece& p : pieces) {
       EXPECT_TRUE(std::isfinite(p.piece_duration));
