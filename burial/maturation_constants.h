@@ -1,4 +1,12 @@
 // The constants of the time-temperature index method, in one table.
+//
+// The method: N. V. Lopatin (1971), Temperature and geologic time as factors
+// in coalification, Izvestiya Akademii Nauk SSSR, Seriya Geologicheskaya 3,
+// 95-106; in the form used here by D. W. Waples (1980), Time and temperature
+// in petroleum formation: application of Lopatin's method to petroleum
+// exploration, AAPG Bulletin 64(6), 916-926: TTI = sum of dt * 2 ** n over
+// the 10 degrees C intervals crossed, n = 0 for 100-110 degrees C (Waples
+// 1980, table of time-temperature index factors).
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,9 @@
 // The maturity phases the horizon passes through, in order, with the TTI
 // bands that open and fill them and the lines that log them to MONI.DAT.
+// The thresholds (14, 150, 1450, 64500) are this program's own bands; beside
+// them Waples (1980, AAPG Bulletin 64(6), 916-926) gives TTI 15 for the onset
+// of oil generation, 75 for its peak, 160 for its end, about 1500 for the end
+// of wet gas and about 65000 as the limit for dry gas (see docs/guide.md).
 #pragma once
 
 #include <array>

@@ -135,6 +135,24 @@ TEST(MaturationPath, GivesTimeIntervalAndIndexAfterEachPiece) {
   EXPECT_TRUE(maturation_path(history_of({{10, 50}, {20, 60}})).pieces.empty());
 }
 
+// Published factors: Waples (1980, AAPG Bulletin 64(6), 916-926), table of
+// time-temperature index factors, as printed there (2 ** n for the interval
+// of index n, n = 0 for 100-110 degrees C). 10 M.A. held inside one interval
+// adds 10 times its factor.
+TEST(MaturationPath, HeldTemperaturesAddThePublishedFactors) {
+  const struct {
+    float temp;
+    double published_factor;
+  } table[] = {{35, 0.0078}, {55, 0.031}, {75, 0.125}, {95, 0.5}, {105, 1},
+               {115, 2},     {125, 4},    {145, 16},   {165, 64}, {185, 256}};
+  for (const auto& row : table) {
+    const MaturationPath path = maturation_path(history_of({{10, row.temp}, {0, row.temp}}));
+    ASSERT_EQ(path.pieces.size(), 1U) << row.temp;
+    EXPECT_NEAR(path.pieces.back().tti, 10 * row.published_factor, 0.01 * 10 * row.published_factor)
+        << row.temp;
+  }
+}
+
 using MaturationRun = testing::MaturationFixture;
 
 // The state is the caller's: the time and index reached and the phase states
