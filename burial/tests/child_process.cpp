@@ -45,6 +45,9 @@ namespace {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
       ::_exit(ChildOptions::cannot_drop_rights);
     }
+    // A build in a directory closed to other users (a clone in mktemp -d)
+    // cannot be started by nobody: that, too, is no run as another user.
+    if (::access(argv[0], X_OK) != 0) ::_exit(ChildOptions::cannot_drop_rights);
   }
   for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(s, SIG_DFL);
   sigset_t none;

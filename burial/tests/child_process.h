@@ -35,7 +35,8 @@ struct ChildOptions {
   std::vector<Redirect> redirects;  // applied in order
   long file_size_limit = -1;        // bytes (RLIMIT_FSIZE); -1: none
   // When the test runs as root, the program runs as the user nobody; when
-  // the rights cannot be dropped it ends with cannot_drop_rights.
+  // the rights cannot be dropped, or the program lies out of that user's
+  // reach, it ends with cannot_drop_rights.
   bool drop_root = false;
   static constexpr int cannot_drop_rights = 125;
 };

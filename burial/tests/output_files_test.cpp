@@ -229,7 +229,8 @@ TEST_F(OutputFiles, ClosedStandardOutputSendsNothingIntoTheFiles) {
   const ChildEnd end = ChildProcess(options).wait_for(std::chrono::seconds(60));
   fs::permissions(work(), fs::perms::owner_all);
   ASSERT_FALSE(end.signalled) << end.status;
-  if (end.status == ChildOptions::cannot_drop_rights) GTEST_SKIP() << "cannot run as another user";
+  if (end.status == ChildOptions::cannot_drop_rights)
+    GTEST_SKIP() << "cannot run the program as another user here";
   EXPECT_EQ(end.status, 1);
   EXPECT_EQ(content_of(root / "errors.txt"), "burial: cannot write the screen output\n");
   expect_files_of_a_lone_run();
