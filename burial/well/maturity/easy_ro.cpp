@@ -64,25 +64,31 @@ constexpr std::array<double, padded_reactions> padded_factors = [] {
 // Below this exposure, a reaction is left out of F along a path.
 constexpr double unread_exposure = 1.0e-13;
 
-// Below this exposure 1 - exp(-s) is s (1 - s / 2) to better than 2e-25.
+// 1 - exp(-s) by its Maclaurin series: the series alternates with terms
+// falling in size, so the remainder is below the first term left out (M.
+// Abramowitz and I. A. Stegun 1964, Handbook of Mathematical Functions, eq.
+// 4.2.1; the bound of an alternating series). Below tiny_exposure, s (1 -
+// s / 2) is within s^3 / 6 < 2e-25 of it, below path_tiny_exposure within
+// 2e-16; below small_exposure the series to s^7 is within s^8 / 8! < 1e-18,
+// the series to s^5 within s^6 / 6! < 9e-14.
 constexpr double tiny_exposure = 1.0e-8;
-
-// Below this exposure 1 - exp(-s) is its Maclaurin series to s^7 to better
-// than 1e-18: the series alternates with terms falling in size, so the
-// remainder is below the first term left out, s^8 / 8! (M. Abramowitz and
-// I. A. Stegun 1964, Handbook of Mathematical Functions, eq. 4.2.1; the
-// bound of an alternating series).
+constexpr double path_tiny_exposure = 1.0e-5;
 constexpr double small_exposure = 0.02;
 
-// 1 - exp(-s) = sum_{k=1..7} (-1)^(k+1) s^k / k!, 0 <= s < small_exposure,
-// by Horner's rule.
+// sum_{k=1..terms} (-1)^(k+1) s^k / k! by Horner's rule.
+template <int terms>
 [[gnu::always_inline]] inline Lanes reacted_series(Lanes s) {
-  Lanes sum = -1.0 / 720.0 + s * (1.0 / 5040.0);
-  sum = 1.0 / 120.0 + s * sum;
-  sum = -1.0 / 24.0 + s * sum;
-  sum = 1.0 / 6.0 + s * sum;
-  sum = -1.0 / 2.0 + s * sum;
-  sum = 1.0 + s * sum;
+  constexpr std::array<double, terms> coefficients = [] {
+    std::array<double, terms> c{};
+    double term = 1.0;
+    for (int k = 1; k <= terms; ++k) {
+      term /= k;
+      c[k - 1] = k % 2 == 1 ? term : -term;
+    }
+    return c;
+  }();
+  Lanes sum = splat(coefficients[terms - 1]);
+  for (int k = terms - 2; k >= 0; --k) sum = coefficients[k] + s * sum;
   return s * sum;
 }
 
@@ -100,25 +106,51 @@ constexpr double small_exposure = 0.02;
 
 namespace {
 
-// The terms at a temperature from 1 / R T and the Boltzmann factors of the
-// first reaction and of the energy step.
-[[gnu::always_inline]] inline void fill_point_terms(double kelvin, double per_energy, double first,
-                                                    double ratio, EasyRoPointTerms& terms,
-                                                    std::size_t first_block) {
+// T exp(-x) exp(x) E2(x), x = E_i / R T, of the blocks [first_block,
+// blocks) from per_energy = 1 / R T and the Boltzmann factors exp(-E_i / R
+// T) of the first block's reactions times T (the blocks before not read);
+// by the fit for large x where even the lowest energy's x is in its range.
+template <bool large>
+[[gnu::always_inline]] inline void fill_integrals(double per_energy, Lanes kelvin_boltzmann,
+                                                  double ratio4, EasyRoPointTerms& terms,
+                                                  std::size_t first_block) {
+  for (std::size_t b = first_block; b < blocks; ++b) {
+    const std::size_t i = b * lane_count;
+    const Lanes x = load_lanes(&energies[i]) * per_energy;
+    store_lanes(&terms.integral[i], kelvin_boltzmann * (large ? large_scaled_e2(x) : scaled_e2(x)));
+    kelvin_boltzmann *= ratio4;
+  }
+}
+
+// The temperature integrals of the blocks from first_block on at a
+// temperature, from 1 / R T and the Boltzmann factors of the first reaction
+// and of the energy step, and with_boltzmann also the Boltzmann factors of
+// every reaction.
+template <bool with_boltzmann>
+[[gnu::always_inline]] inline void fill_terms(double kelvin, double per_energy, double first,
+                                              double ratio, EasyRoPointTerms& terms,
+                                              std::size_t first_block) {
   terms.kelvin = kelvin;
   // exp(-E_i / R T) from the first two by the ratio of neighbouring
   // energies, four reactions apart in four lanes: at most five roundings.
   const double ratio2 = ratio * ratio;
   const double ratio4 = ratio2 * ratio2;
   Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
-  for (std::size_t b = 0; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    store_lanes(&terms.boltzmann[i], boltzmann);
-    if (b >= first_block) {
-      const Lanes x = load_lanes(&energies[i]) * per_energy;
-      store_lanes(&terms.integral[i], kelvin * boltzmann * scaled_e2(x));
-    }
+  for (std::size_t b = 0; b < first_block; ++b) {
+    if constexpr (with_boltzmann) store_lanes(&terms.boltzmann[b * lane_count], boltzmann);
     boltzmann *= ratio4;
+  }
+  if constexpr (with_boltzmann) {
+    Lanes rest = boltzmann;
+    for (std::size_t b = first_block; b < blocks; ++b) {
+      store_lanes(&terms.boltzmann[b * lane_count], rest);
+      rest *= ratio4;
+    }
+  }
+  if (kinetics.first_energy_kcal_per_mol * per_energy >= large_e2_min_x) [[likely]] {
+    fill_integrals<true>(per_energy, kelvin * boltzmann, ratio4, terms, first_block);
+  } else {
+    fill_integrals<false>(per_energy, kelvin * boltzmann, ratio4, terms, first_block);
   }
 }
 
@@ -157,7 +189,7 @@ EASY_RO_KERNEL void easy_ro_point_terms(double temperature_c, EasyRoPointTerms& 
                                         std::size_t first_block) {
   const double kelvin = temperature_c + zero_celsius_kelvin;
   const double per_energy = per_energy_of(kelvin);
-  fill_point_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
+  fill_terms<true>(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
                    terms, first_block);
 }
 
@@ -176,7 +208,7 @@ namespace {
     EasyRoPointTerms mean;
     const double kelvin = 0.5 * (from.kelvin + to.kelvin);
     const double per_energy = per_energy_of(kelvin);
-    fill_point_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
+    fill_terms<true>(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
                      mean, blocks);
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
@@ -198,47 +230,24 @@ namespace {
   }
 }
 
+// The exposures fall along the reactions. Each step adds to every
+// reaction A dt times the step's mean of exp(-E_i / R T); to the next
+// reaction it adds at most exp(-(E_1 - E_0) / R T) times as much at the
+// step's hottest, a factor below 1 at every temperature: and the first lane
+// of a block holds its highest exposure, the last its lowest.
+//
 // The reacted fraction of the live reactions of the state, lane by lane,
 // and into spent the factors of the spent ones: F is spent and the sum of
-// the lanes.
-//
-// Each step adds to every reaction A dt times the step's mean of
-// exp(-E_i / R T); to the next reaction it adds at most exp(-(E_1 - E_0) /
-// R T) times as much at the step's hottest, a factor below 1 at every
-// temperature: the exposures fall along the reactions, and the first lane
-// of a block holds its highest, the last its lowest.
-template <bool short_exp>
+// the lanes. The reactions from the first one not spent, four at a time:
+// 1 - exp(-s) of each; a block whose exposures are all small by its
+// series, cheaper than the exp; the lanes past the last reaction add 0.
+// Every exposure from the first one not spent on is at most
+// spent_exposure, inside the range of the exp.
 [[gnu::always_inline]] inline Lanes live_reacted(const EasyRoState& state, double& spent) {
-  // The reactions from the first one not spent, four at a time: 1 - exp(-s)
-  // of each; a block whose exposures are all small by its series, cheaper
-  // than the exp; the lanes past the last reaction add 0. Every exposure
-  // from the first one not spent on is at most spent_exposure, inside the
-  // range of the exp. Along a path the exp is the short one (one state
-  // alone takes the full one): its relative error e puts
-  // at most f_i exp(-s_i) e <= f_i e into each term, at most e into F as
-  // the factors sum to 1, and 3.7 e (the slope of ln %Ro in F) relative
-  // into %Ro: below 6e-11.
   std::size_t first = state.live_block * lane_count;
   while (first < reactions && state.exposure[first] > spent_exposure) ++first;
   spent = factors_before[first];
   Lanes reacted{};
-  if constexpr (short_exp) {
-    // The exposures fall along the reactions: first the blocks whose
-    // highest exposure needs the exp, then those the series takes (those
-    // below tiny_exposure too, for one loop fewer), and from the first whose
-    // highest exposure is below unread_exposure on, the blocks add less
-    // than unread_exposure to F (each 1 - exp(-s) is below s, and the
-    // factors sum to 1): left out. Two loops, each with one test a block.
-    std::size_t i = first;
-    for (; i < reactions && state.exposure[i] >= small_exposure; i += lane_count) {
-      const Lanes s = load_lanes(&state.exposure[i]);
-      reacted += load_lanes(&padded_factors[i]) * (1.0 - fast_exp_short_in_range(-s));
-    }
-    for (; i < reactions && state.exposure[i] >= unread_exposure; i += lane_count) {
-      reacted += load_lanes(&padded_factors[i]) * reacted_series(load_lanes(&state.exposure[i]));
-    }
-    return reacted;
-  }
   for (std::size_t i = first; i < reactions; i += lane_count) {
     const Lanes s = load_lanes(&state.exposure[i]);
     const Lanes f = load_lanes(&padded_factors[i]);
@@ -246,7 +255,7 @@ template <bool short_exp>
     if (highest < tiny_exposure) {
       reacted += f * s * (1.0 - 0.5 * s);
     } else if (highest < small_exposure) {
-      reacted += f * reacted_series(s);
+      reacted += f * reacted_series<7>(s);
     } else {
       reacted += f * (1.0 - fast_exp_in_range(-s));
     }
@@ -254,10 +263,44 @@ template <bool short_exp>
   return reacted;
 }
 
+// The same at a point of a path, the first reaction not spent at the
+// point before in first (exposures only grow along a path: the first one
+// not spent is the same or later), to within 1e-10 of F. The
+// blocks from first on in three runs, each with one test a block: those
+// whose highest exposure needs the exp, by the short one (its relative
+// error e puts at most f_i exp(-s_i) e <= f_i e into each term, at most e
+// into F as the factors sum to 1, 3.7 e (the slope of ln %Ro in F)
+// relative into %Ro); then those the series takes; then those whose
+// highest exposure is below path_tiny_exposure, by s (1 - s / 2); and from
+// the first whose highest exposure is below unread_exposure on, the blocks
+// add less than unread_exposure to F (each 1 - exp(-s) is below s, and the
+// factors sum to 1): left out.
+[[gnu::always_inline]] inline Lanes path_live_reacted(const EasyRoState& state, std::size_t& first,
+                                                      double& spent) {
+  while (first < reactions && state.exposure[first] > spent_exposure) ++first;
+  std::size_t i = first;
+  Lanes reacted{};
+  // These add their factors, less what is left of them: the factors' sum
+  // goes into spent.
+  for (; i < reactions && state.exposure[i] >= small_exposure; i += lane_count) {
+    reacted -=
+        load_lanes(&padded_factors[i]) * fast_exp_short_in_range(-load_lanes(&state.exposure[i]));
+  }
+  spent = factors_before[std::min(i, reactions)];
+  for (; i < reactions && state.exposure[i] >= path_tiny_exposure; i += lane_count) {
+    reacted += load_lanes(&padded_factors[i]) * reacted_series<5>(load_lanes(&state.exposure[i]));
+  }
+  for (; i < reactions && state.exposure[i] >= unread_exposure; i += lane_count) {
+    const Lanes s = load_lanes(&state.exposure[i]);
+    reacted += load_lanes(&padded_factors[i]) * (s * (1.0 - 0.5 * s));
+  }
+  return reacted;
+}
+
 // The reacted fraction F of the state.
 [[gnu::always_inline]] inline double reacted_fraction(const EasyRoState& state) {
   double spent = 0.0;
-  const Lanes reacted = live_reacted<false>(state, spent);
+  const Lanes reacted = live_reacted(state, spent);
   return spent + ((reacted[0] + reacted[1]) + (reacted[2] + reacted[3]));
 }
 
@@ -410,24 +453,6 @@ struct PathChunk {
   std::size_t from_end = 0;
 };
 
-// The temperature integrals of the blocks from first_block on, as
-// fill_point_terms gives them.
-[[gnu::always_inline]] inline void fill_integrals(double kelvin, double per_energy, double first,
-                                                  double ratio, EasyRoPointTerms& terms,
-                                                  std::size_t first_block) {
-  terms.kelvin = kelvin;
-  const double ratio2 = ratio * ratio;
-  const double ratio4 = ratio2 * ratio2;
-  Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
-  for (std::size_t b = 0; b < first_block; ++b) boltzmann *= ratio4;
-  for (std::size_t b = first_block; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    const Lanes x = load_lanes(&energies[i]) * per_energy;
-    store_lanes(&terms.integral[i], kelvin * boltzmann * scaled_e2(x));
-    boltzmann *= ratio4;
-  }
-}
-
 // %Ro at the points [begin, begin + count) of the path, begin > 0, count
 // at most chunk_points; chunk.states[0] and chunk.ends[chunk.from_end] hold
 // the point before begin on entry, the chunk's last point on return.
@@ -471,12 +496,12 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     EasyRoPointTerms& to = chunk.ends[1 - from_end];
     const EasyRoPointTerms& from = chunk.ends[from_end];
     if (chunk.at_mean[j] != 0) [[unlikely]] {
-      fill_point_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
+      fill_terms<true>(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
                        start.live_block);
       step_state(from, to, path[k - 1].time_ma - path[k].time_ma, start, state);
     } else {
-      fill_integrals(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                     start.live_block);
+      fill_terms<false>(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
+                        start.live_block);
       const double per_kelvin = chunk.per_kelvin[j];
       std::size_t live = start.live_block;
       for (std::size_t b = live; b < blocks; ++b) {
@@ -493,8 +518,9 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     from_end = 1 - from_end;
   }
   chunk.from_end = from_end;
+  std::size_t first = chunk.states[0].live_block * lane_count;
   for (std::size_t j = 0; j < count; ++j) {
-    chunk.live[j] = live_reacted<true>(chunk.states[j + 1], chunk.spent[j]);
+    chunk.live[j] = path_live_reacted(chunk.states[j + 1], first, chunk.spent[j]);
   }
   for (std::size_t j = count; j % lane_count != 0; ++j) {
     chunk.spent[j] = 0.0;

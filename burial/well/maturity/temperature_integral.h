@@ -40,4 +40,39 @@ template <class Value>
   return numerator / denominator;
 }
 
+// For x >= large_e2_min_x, exp(x) E2(x) = (x^2 + p1 x + p2) / (x^3 + q1 x^2
+// + q2 x + q3), a rational fit to E2 from its continued fraction (ibid.,
+// eq. 5.1.22) by the iteration of C. K. Sanathanan and J. Koerner (1963,
+// IEEE Transactions on Automatic Control 8(1), 56-58), made by
+// approximations.py beside this file: relative error below
+// large_e2_relative_error there, against up to 2.7e-6 for the form above
+// (whose error of 2e-8 is in x exp(x) E1(x), of which exp(x) E2(x) is the
+// small remainder), and fewer operations. The lowest activation energy
+// has x below large_e2_min_x only above 580 C (34 kcal/mol), beyond the
+// temperatures of sedimentary basins.
+struct LargeE2 {
+  double p1, p2;
+  double q1, q2, q3;
+};
+
+inline constexpr double large_e2_min_x = 20.0;
+inline constexpr double large_e2_relative_error = 3.1e-10;
+inline constexpr LargeE2 large_e2{
+    .p1 = 8.7483607205304637,
+    .p2 = 13.300372922217665,
+    .q1 = 10.748360395938214,
+    .q2 = 28.797201147167922,
+    .q3 = 17.092237338227921,
+};
+
+// exp(x) E2(x) for x >= large_e2_min_x, by the rational fit above; for a
+// double or four of them.
+template <class Value>
+[[gnu::always_inline]] inline Value large_scaled_e2(Value x) {
+  constexpr LargeE2 r = large_e2;
+  const Value numerator = (x + r.p1) * x + r.p2;
+  const Value denominator = ((x + r.q1) * x + r.q2) * x + r.q3;
+  return numerator / denominator;
+}
+
 }  // namespace burial::well

@@ -167,6 +167,9 @@ TEST(EasyRo, ClosedFormIntegralIsWithinAThousandthOfNumericalIntegration) {
   // Steps of every size, down to nearly isothermal ones.
   paths.push_back({"tiny_steps", ramp(10, 0, 100, 100.001, 10)});
   paths.push_back({"hot_short", ramp(1, 0, 150, 300, 3)});
+  // Past 580 C, where the integral of the lowest energies takes the form
+  // for small E / R T.
+  paths.push_back({"past_580_c", ramp(0.2, 0, 450, 650, 8)});
   for (const NamedPath& path : paths) {
     SCOPED_TRACE(path.name);
     const std::vector<double> expected = numerical_ro(path.points);

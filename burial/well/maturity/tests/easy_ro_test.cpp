@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "maturity/fast_exp.h"
 #include "maturity/horizon_maturity.h"
 
 namespace burial::well {
@@ -84,7 +85,11 @@ TEST(EasyRo, PathAgreesWithTheStateSteppedPointByPoint) {
       {"isothermal", 150.0, 0.0, 0.0, 1.0}, {"swinging", 60.0, 0.8, 25.0, 1.5},
       {"overmature", 150.0, 3.0, 0.0, 5.0}, {"fast", 30.0, 40.0, 0.0, 0.1},
   };
-  constexpr double bound = 3.7 * (1.4e-11 + 1e-13) + 1.4e-11;
+  // Along a path the short exp's error e in each reaction's remaining
+  // fraction and in %Ro, and below 1e-13 each from the series and the
+  // reactions left out, 3.7 times F's error in %Ro.
+  constexpr double bound =
+      3.7 * (fast_exp_short_relative_error + 2e-13) + fast_exp_short_relative_error;
   for (const Case& c : cases) {
     std::vector<PathPoint> path;
     for (int k = 0; k <= 100; ++k) {
