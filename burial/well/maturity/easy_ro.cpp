@@ -106,51 +106,69 @@ template <int terms>
 
 namespace {
 
-// T exp(-x) exp(x) E2(x), x = E_i / R T, of the blocks [first_block,
-// blocks) from per_energy = 1 / R T and the Boltzmann factors exp(-E_i / R
-// T) of the first block's reactions times T (the blocks before not read);
-// by the fit for large x where even the lowest energy's x is in its range.
-template <bool large>
-[[gnu::always_inline]] inline void fill_integrals(double per_energy, Lanes kelvin_boltzmann,
-                                                  double ratio4, EasyRoPointTerms& terms,
-                                                  std::size_t first_block) {
-  for (std::size_t b = first_block; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    const Lanes x = load_lanes(&energies[i]) * per_energy;
-    store_lanes(&terms.integral[i], kelvin_boltzmann * (large ? large_scaled_e2(x) : scaled_e2(x)));
-    kelvin_boltzmann *= ratio4;
-  }
+// exp(-E_i / R T) of the reactions of block first_block from those of the
+// first reaction and of the energy step, by the ratio of neighbouring
+// energies: at most five roundings; into ratio4 the step of four.
+[[gnu::always_inline]] inline Lanes block_boltzmann(double first, double ratio,
+                                                    std::size_t first_block, double& ratio4) {
+  const double ratio2 = ratio * ratio;
+  ratio4 = ratio2 * ratio2;
+  Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
+  for (std::size_t b = 0; b < first_block; ++b) boltzmann *= ratio4;
+  return boltzmann;
 }
 
-// The temperature integrals of the blocks from first_block on at a
-// temperature, from 1 / R T and the Boltzmann factors of the first reaction
-// and of the energy step, and with_boltzmann also the Boltzmann factors of
-// every reaction.
-template <bool with_boltzmann>
+// T exp(-x) exp(x) E2(x), x = E_i / R T, of block b from per_energy = 1 / R
+// T and T times its Boltzmann factors; by the fit for large x where even
+// the lowest energy's x is in its range.
+template <bool large>
+[[gnu::always_inline]] inline Lanes block_integral(double per_energy, Lanes kelvin_boltzmann,
+                                                   std::size_t b) {
+  const Lanes x = load_lanes(&energies[b * lane_count]) * per_energy;
+  return kelvin_boltzmann * (large ? large_scaled_e2(x) : scaled_e2(x));
+}
+
+[[gnu::always_inline]] inline bool large_x(double per_energy) {
+  return kinetics.first_energy_kcal_per_mol * per_energy >= large_e2_min_x;
+}
+
+// The Boltzmann factors of every reaction at a temperature and the
+// temperature integrals of the blocks from first_block on, from 1 / R T and
+// the Boltzmann factors of the first reaction and of the energy step.
 [[gnu::always_inline]] inline void fill_terms(double kelvin, double per_energy, double first,
                                               double ratio, EasyRoPointTerms& terms,
                                               std::size_t first_block) {
   terms.kelvin = kelvin;
-  // exp(-E_i / R T) from the first two by the ratio of neighbouring
-  // energies, four reactions apart in four lanes: at most five roundings.
-  const double ratio2 = ratio * ratio;
-  const double ratio4 = ratio2 * ratio2;
-  Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
-  for (std::size_t b = 0; b < first_block; ++b) {
-    if constexpr (with_boltzmann) store_lanes(&terms.boltzmann[b * lane_count], boltzmann);
+  double ratio4 = 0.0;
+  Lanes boltzmann = block_boltzmann(first, ratio, 0, ratio4);
+  const bool large = large_x(per_energy);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    store_lanes(&terms.boltzmann[b * lane_count], boltzmann);
+    if (b >= first_block) {
+      store_lanes(&terms.integral[b * lane_count],
+                  large ? block_integral<true>(per_energy, kelvin * boltzmann, b)
+                        : block_integral<false>(per_energy, kelvin * boltzmann, b));
+    }
     boltzmann *= ratio4;
   }
-  if constexpr (with_boltzmann) {
-    Lanes rest = boltzmann;
-    for (std::size_t b = first_block; b < blocks; ++b) {
-      store_lanes(&terms.boltzmann[b * lane_count], rest);
-      rest *= ratio4;
-    }
-  }
-  if (kinetics.first_energy_kcal_per_mol * per_energy >= large_e2_min_x) [[likely]] {
-    fill_integrals<true>(per_energy, kelvin * boltzmann, ratio4, terms, first_block);
-  } else {
-    fill_integrals<false>(per_energy, kelvin * boltzmann, ratio4, terms, first_block);
+}
+
+// A step along a path to a point at kelvin (per_energy, first, ratio as
+// fill_terms takes them) from one whose integrals from holds, per_kelvin =
+// A dt / (T_to - T_from): the integrals of the live blocks at the point
+// into to and the exposures after the step into after, in one pass.
+template <bool large>
+[[gnu::always_inline]] inline void step_blocks_to(double per_energy, Lanes kelvin_boltzmann,
+                                                  double ratio4, const EasyRoPointTerms& from,
+                                                  EasyRoPointTerms& to, double per_kelvin,
+                                                  const EasyRoState& before, EasyRoState& after) {
+  for (std::size_t b = before.live_block; b < blocks; ++b) {
+    const std::size_t i = b * lane_count;
+    const Lanes integral = block_integral<large>(per_energy, kelvin_boltzmann, b);
+    store_lanes(&to.integral[i], integral);
+    store_lanes(&after.exposure[i], load_lanes(&before.exposure[i]) +
+                                        per_kelvin * (integral - load_lanes(&from.integral[i])));
+    kelvin_boltzmann *= ratio4;
   }
 }
 
@@ -189,8 +207,8 @@ EASY_RO_KERNEL void easy_ro_point_terms(double temperature_c, EasyRoPointTerms& 
                                         std::size_t first_block) {
   const double kelvin = temperature_c + zero_celsius_kelvin;
   const double per_energy = per_energy_of(kelvin);
-  fill_terms<true>(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
-                   terms, first_block);
+  fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), terms,
+             first_block);
 }
 
 namespace {
@@ -208,8 +226,8 @@ namespace {
     EasyRoPointTerms mean;
     const double kelvin = 0.5 * (from.kelvin + to.kelvin);
     const double per_energy = per_energy_of(kelvin);
-    fill_terms<true>(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
-                     mean, blocks);
+    fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), mean,
+               blocks);
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
       store_lanes(&after.exposure[i],
@@ -476,11 +494,13 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     const Lanes before_kelvin = before_celsius + zero_celsius_kelvin;
     const Lanes scale = select_lanes(
         duration > 0.0, kinetics.frequency_factor_per_s * duration * seconds_per_myr, splat(0.0));
-    const Lanes difference =
-        energies.back() / gas_constant_kcal * (1.0 / before_kelvin - 1.0 / kelvin);
-    const Lanes spread = select_lanes(difference < 0.0, -difference, difference);
-    store_lanes(&chunk.per_kelvin[j], scale / (kelvin - before_kelvin));
-    const LaneMask at_mean = (scale == 0.0) | (spread < isothermal_spread);
+    // The spread of E / R T over the step, E_max / R |1 / T_before - 1 / T|,
+    // below isothermal_spread, without a division.
+    const Lanes rise = kelvin - before_kelvin;
+    const Lanes rise_size = select_lanes(rise < 0.0, -rise, rise);
+    store_lanes(&chunk.per_kelvin[j], scale / rise);
+    const LaneMask at_mean = (scale == 0.0) | (energies.back() / gas_constant_kcal * rise_size <
+                                               isothermal_spread * (before_kelvin * kelvin));
     std::memcpy(&chunk.at_mean[j], &at_mean, sizeof at_mean);
     store_lanes(&chunk.kelvin[j], kelvin);
     store_lanes(&chunk.per_energy[j], per_energy);
@@ -496,20 +516,23 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     EasyRoPointTerms& to = chunk.ends[1 - from_end];
     const EasyRoPointTerms& from = chunk.ends[from_end];
     if (chunk.at_mean[j] != 0) [[unlikely]] {
-      fill_terms<true>(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                       start.live_block);
+      fill_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
+                 start.live_block);
       step_state(from, to, path[k - 1].time_ma - path[k].time_ma, start, state);
     } else {
-      fill_terms<false>(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                        start.live_block);
-      const double per_kelvin = chunk.per_kelvin[j];
-      std::size_t live = start.live_block;
-      for (std::size_t b = live; b < blocks; ++b) {
-        const std::size_t i = b * lane_count;
-        store_lanes(&state.exposure[i],
-                    load_lanes(&start.exposure[i]) +
-                        per_kelvin * (load_lanes(&to.integral[i]) - load_lanes(&from.integral[i])));
+      to.kelvin = chunk.kelvin[j];
+      double ratio4 = 0.0;
+      const Lanes kelvin_boltzmann =
+          chunk.kelvin[j] *
+          block_boltzmann(chunk.first[j], chunk.ratio[j], start.live_block, ratio4);
+      if (large_x(chunk.per_energy[j])) [[likely]] {
+        step_blocks_to<true>(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to,
+                             chunk.per_kelvin[j], start, state);
+      } else {
+        step_blocks_to<false>(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to,
+                              chunk.per_kelvin[j], start, state);
       }
+      std::size_t live = start.live_block;
       while (live < blocks && state.exposure[live * lane_count + lane_count - 1] > spent_exposure) {
         ++live;
       }
@@ -545,7 +568,7 @@ void easy_ro_path(std::span<const PathPoint> path, std::span<const double> thres
   PathChunk chunk;
   chunk.states[0] = EasyRoState{};
   easy_ro_point_terms(path[0].temperature_c, chunk.ends[chunk.from_end]);
-  ro[0] = easy_ro_of(chunk.states[0]);
+  ro[0] = ro_of_reacted(0.0);  // nothing has reacted
   std::size_t pending = 0;
   while (pending < thresholds.size() && thresholds[pending] <= ro[0]) {
     crossings[pending++] = path[0].time_ma;
