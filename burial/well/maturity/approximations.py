@@ -92,12 +92,11 @@ def short_exp_error(coef):
 
 
 def numbers_after(text, name):
-    """the numbers of the initialiser that follows name in text"""
-    match = re.search(re.escape(name) + r"\s*\{([^}]*)\}", text)
+    """the numbers of the initialiser that follows name in text, to its };"""
+    match = re.search(re.escape(name) + r"\s*\{(.*?)\};", text, re.DOTALL)
     if not match:
         return []
-    body = re.sub(r"\.\w+\s*=", " ", match.group(1))
-    return [float(v) for v in re.findall(r"[-+]?\d+\.\d*(?:[eE][-+]?\d+)?", body)]
+    return [float(v) for v in re.findall(r"[-+]?\d+\.\d*(?:[eE][-+]?\d+)?", match.group(1))]
 
 
 def main():
@@ -106,7 +105,10 @@ def main():
     if len(sys.argv) > 1 and sys.argv[1] == "--check":
         text = "".join(open(path).read() for path in sys.argv[2:])
         ok = True
-        for name, coef in (("large_e2", large), ("short_exp_polynomial", short)):
+        # large_e2 holds the monic numerator and denominator in full.
+        p1, p2, q1, q2, q3 = large
+        large_held = [1.0, p1, p2, 1.0, q1, q2, q3]
+        for name, coef in (("large_e2", large_held), ("short_exp_polynomial", short)):
             held = numbers_after(text, name)
             if len(held) != len(coef) or not np.allclose(held, coef, rtol=1e-9, atol=0.0):
                 print(f"{name}: the headers hold {held}, the fit gives {list(coef)}")

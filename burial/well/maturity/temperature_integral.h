@@ -11,8 +11,36 @@
 // of nearly equal numbers.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace burial::well {
 
+// A ratio of two polynomials, their coefficients from the highest power
+// down.
+template <std::size_t numerator_terms, std::size_t denominator_terms>
+struct Rational {
+  std::array<double, numerator_terms> numerator;
+  std::array<double, denominator_terms> denominator;
+};
+
+// The polynomial of coefficients c at x by Horner's rule; for a double or
+// four of them.
+template <std::size_t terms, class Value>
+[[gnu::always_inline]] inline Value horner(const std::array<double, terms>& c, Value x) {
+  static_assert(terms >= 2);
+  Value sum = c[0] * x + c[1];
+  for (std::size_t k = 2; k < terms; ++k) sum = sum * x + c[k];
+  return sum;
+}
+
+template <std::size_t numerator_terms, std::size_t denominator_terms, class Value>
+[[gnu::always_inline]] inline Value ratio_at(const Rational<numerator_terms, denominator_terms>& r,
+                                             Value x) {
+  return horner(r.numerator, x) / horner(r.denominator, x);
+}
+
+// The published coefficients of the form above.
 struct RationalE1 {
   double a1, a2, a3, a4;
   double b1, b2, b3, b4;
@@ -29,15 +57,18 @@ inline constexpr RationalE1 rational_e1{
     .b4 = 3.9584969228,
 };
 
+// exp(x) E2(x) = N(x) / D(x) for x >= 1, as above.
+inline constexpr Rational<4, 5> small_e2{
+    .numerator = {rational_e1.b1 - rational_e1.a1, rational_e1.b2 - rational_e1.a2,
+                  rational_e1.b3 - rational_e1.a3, rational_e1.b4 - rational_e1.a4},
+    .denominator = {1.0, rational_e1.b1, rational_e1.b2, rational_e1.b3, rational_e1.b4},
+};
+
 // exp(x) E2(x) for x >= 1, by the rational approximation above; for a
 // double or four of them.
 template <class Value>
 [[gnu::always_inline]] inline Value scaled_e2(Value x) {
-  constexpr RationalE1 r = rational_e1;
-  const Value numerator =
-      (((r.b1 - r.a1) * x + (r.b2 - r.a2)) * x + (r.b3 - r.a3)) * x + (r.b4 - r.a4);
-  const Value denominator = (((x + r.b1) * x + r.b2) * x + r.b3) * x + r.b4;
-  return numerator / denominator;
+  return ratio_at(small_e2, x);
 }
 
 // For x >= large_e2_min_x, exp(x) E2(x) = (x^2 + p1 x + p2) / (x^3 + q1 x^2
@@ -50,29 +81,18 @@ template <class Value>
 // small remainder), and fewer operations. The lowest activation energy
 // has x below large_e2_min_x only above 580 C (34 kcal/mol), beyond the
 // temperatures of sedimentary basins.
-struct LargeE2 {
-  double p1, p2;
-  double q1, q2, q3;
-};
-
 inline constexpr double large_e2_min_x = 20.0;
 inline constexpr double large_e2_relative_error = 3.1e-10;
-inline constexpr LargeE2 large_e2{
-    .p1 = 8.7483607205304637,
-    .p2 = 13.300372922217665,
-    .q1 = 10.748360395938214,
-    .q2 = 28.797201147167922,
-    .q3 = 17.092237338227921,
+inline constexpr Rational<3, 4> large_e2{
+    .numerator = {1.0, 8.7483607205304637, 13.300372922217665},
+    .denominator = {1.0, 10.748360395938214, 28.797201147167922, 17.092237338227921},
 };
 
 // exp(x) E2(x) for x >= large_e2_min_x, by the rational fit above; for a
 // double or four of them.
 template <class Value>
 [[gnu::always_inline]] inline Value large_scaled_e2(Value x) {
-  constexpr LargeE2 r = large_e2;
-  const Value numerator = (x + r.p1) * x + r.p2;
-  const Value denominator = ((x + r.q1) * x + r.q2) * x + r.q3;
-  return numerator / denominator;
+  return ratio_at(large_e2, x);
 }
 
 }  // namespace burial::well
