@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "maturity/fast_exp.h"
 #include "maturity/lanes.h"
@@ -119,35 +120,56 @@ namespace {
 }
 
 // T exp(-x) exp(x) E2(x), x = E_i / R T, of block b from per_energy = 1 / R
-// T and T times its Boltzmann factors; by the fit for large x where even
-// the lowest energy's x is in its range.
-template <bool large>
+// T and T times its Boltzmann factors, by the fit for large x (which must
+// hold for the block's lowest energy).
 [[gnu::always_inline]] inline Lanes block_integral(double per_energy, Lanes kelvin_boltzmann,
                                                    std::size_t b) {
-  const Lanes x = load_lanes(&energies[b * lane_count]) * per_energy;
-  return kelvin_boltzmann * (large ? large_scaled_e2(x) : scaled_e2(x));
+  return kelvin_boltzmann * large_scaled_e2(load_lanes(&energies[b * lane_count]) * per_energy);
 }
 
-[[gnu::always_inline]] inline bool large_x(double per_energy) {
-  return kinetics.first_energy_kcal_per_mol * per_energy >= large_e2_min_x;
+// The same for any x into integral (four values), by the exact form: for
+// the temperatures above 580 C and the steps across it, out of the way of
+// the loops.
+[[gnu::noinline]] void exact_block_integral(double per_energy, const double* kelvin_boltzmann,
+                                            std::size_t b, double* integral) {
+  for (std::size_t l = 0; l < lane_count; ++l) {
+    integral[l] = kelvin_boltzmann[l] * exact_scaled_e2(energies[b * lane_count + l] * per_energy);
+  }
+}
+
+// The temperatures whose integrals take the fit for large x: those where
+// even the lowest energy's E / R T is at least large_e2_min_x (to a
+// rounding).
+constexpr double large_x_kelvin =
+    kinetics.first_energy_kcal_per_mol / (gas_constant_kcal * large_e2_min_x);
+[[gnu::always_inline]] inline bool large_x(double kelvin) {
+  return kelvin <= large_x_kelvin;
 }
 
 // The Boltzmann factors of every reaction at a temperature and the
 // temperature integrals of the blocks from first_block on, from 1 / R T and
-// the Boltzmann factors of the first reaction and of the energy step.
+// the Boltzmann factors of the first reaction and of the energy step; by
+// the fit for large x when large (which large_x must allow), else by the
+// form for small x.
 [[gnu::always_inline]] inline void fill_terms(double kelvin, double per_energy, double first,
                                               double ratio, EasyRoPointTerms& terms,
-                                              std::size_t first_block) {
+                                              std::size_t first_block, bool large) {
   terms.kelvin = kelvin;
+  terms.large_x = large;
   double ratio4 = 0.0;
   Lanes boltzmann = block_boltzmann(first, ratio, 0, ratio4);
-  const bool large = large_x(per_energy);
   for (std::size_t b = 0; b < blocks; ++b) {
     store_lanes(&terms.boltzmann[b * lane_count], boltzmann);
     if (b >= first_block) {
-      store_lanes(&terms.integral[b * lane_count],
-                  large ? block_integral<true>(per_energy, kelvin * boltzmann, b)
-                        : block_integral<false>(per_energy, kelvin * boltzmann, b));
+      if (large) {
+        store_lanes(&terms.integral[b * lane_count],
+                    block_integral(per_energy, kelvin * boltzmann, b));
+      } else {
+        std::array<double, lane_count> kelvin_boltzmann{};
+        store_lanes(kelvin_boltzmann.data(), kelvin * boltzmann);
+        exact_block_integral(per_energy, kelvin_boltzmann.data(), b,
+                             &terms.integral[b * lane_count]);
+      }
     }
     boltzmann *= ratio4;
   }
@@ -157,14 +179,13 @@ template <bool large>
 // fill_terms takes them) from one whose integrals from holds, per_kelvin =
 // A dt / (T_to - T_from): the integrals of the live blocks at the point
 // into to and the exposures after the step into after, in one pass.
-template <bool large>
 [[gnu::always_inline]] inline void step_blocks_to(double per_energy, Lanes kelvin_boltzmann,
                                                   double ratio4, const EasyRoPointTerms& from,
                                                   EasyRoPointTerms& to, double per_kelvin,
                                                   const EasyRoState& before, EasyRoState& after) {
   for (std::size_t b = before.live_block; b < blocks; ++b) {
     const std::size_t i = b * lane_count;
-    const Lanes integral = block_integral<large>(per_energy, kelvin_boltzmann, b);
+    const Lanes integral = block_integral(per_energy, kelvin_boltzmann, b);
     store_lanes(&to.integral[i], integral);
     store_lanes(&after.exposure[i], load_lanes(&before.exposure[i]) +
                                         per_kelvin * (integral - load_lanes(&from.integral[i])));
@@ -208,7 +229,7 @@ EASY_RO_KERNEL void easy_ro_point_terms(double temperature_c, EasyRoPointTerms& 
   const double kelvin = temperature_c + zero_celsius_kelvin;
   const double per_energy = per_energy_of(kelvin);
   fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), terms,
-             first_block);
+             first_block, large_x(kelvin));
 }
 
 namespace {
@@ -227,19 +248,35 @@ namespace {
     const double kelvin = 0.5 * (from.kelvin + to.kelvin);
     const double per_energy = per_energy_of(kelvin);
     fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), mean,
-               blocks);
+               blocks, large_x(kelvin));
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
       store_lanes(&after.exposure[i],
                   load_lanes(&before.exposure[i]) + scale * load_lanes(&mean.boltzmann[i]));
     }
   } else {
+    // A step across 580 C takes both ends by the form for small x: the
+    // difference of two forms would carry the error of the rougher one over
+    // the step's small change of the integral.
+    const EasyRoPointTerms* start = &from;
+    const EasyRoPointTerms* end = &to;
+    EasyRoPointTerms small_start;
+    EasyRoPointTerms small_end;
+    if (from.large_x != to.large_x) [[unlikely]] {
+      for (auto [terms, small] : {std::pair{&from, &small_start}, std::pair{&to, &small_end}}) {
+        const double per_energy = per_energy_of(terms->kelvin);
+        fill_terms(terms->kelvin, per_energy, first_boltzmann(per_energy),
+                   step_boltzmann(per_energy), *small, before.live_block, false);
+      }
+      start = &small_start;
+      end = &small_end;
+    }
     const double per_kelvin = scale / (to.kelvin - from.kelvin);
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
       store_lanes(&after.exposure[i],
-                  load_lanes(&before.exposure[i]) +
-                      per_kelvin * (load_lanes(&to.integral[i]) - load_lanes(&from.integral[i])));
+                  load_lanes(&before.exposure[i]) + per_kelvin * (load_lanes(&end->integral[i]) -
+                                                                  load_lanes(&start->integral[i])));
     }
   }
   while (after.live_block < blocks &&
@@ -340,7 +377,7 @@ template <class Value>
 }
 
 // The same along a path, by the short exp: F is in [0, 1], the argument
-// in [-1.6, 2.1], and %Ro carries the exp's relative error, below 1.4e-11.
+// in [-1.6, 2.1], and %Ro carries the exp's relative error, below 8.1e-11.
 [[gnu::always_inline]] inline Lanes path_ro_of_reacted(Lanes reacted) {
   return fast_exp_short_in_range(kinetics.ro_ln_intercept + kinetics.ro_ln_slope * reacted);
 }
@@ -461,9 +498,10 @@ struct PathChunk {
   std::array<double, chunk_points> spent;
   std::array<Lanes, chunk_points> live;
   // The step ending at each point: scale / (T_to - T_from) of its closed
-  // form, and whether it is taken at its mean temperature instead.
+  // form, and whether it takes the general step instead: at its mean
+  // temperature, or with an end above 580 C.
   std::array<double, chunk_points> per_kelvin;
-  std::array<std::int64_t, chunk_points> at_mean;
+  std::array<std::int64_t, chunk_points> general;
   // states[0] before the chunk's first point, states[j + 1] at its point j.
   std::array<EasyRoState, chunk_points + 1> states;
   // The terms of the point before and of the point, taking turns.
@@ -501,7 +539,10 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     store_lanes(&chunk.per_kelvin[j], scale / rise);
     const LaneMask at_mean = (scale == 0.0) | (energies.back() / gas_constant_kcal * rise_size <
                                                isothermal_spread * (before_kelvin * kelvin));
-    std::memcpy(&chunk.at_mean[j], &at_mean, sizeof at_mean);
+    // An end whose integrals are not by the fit for large x.
+    const LaneMask small_x = (kelvin > large_x_kelvin) | (before_kelvin > large_x_kelvin);
+    const LaneMask general = at_mean | small_x;
+    std::memcpy(&chunk.general[j], &general, sizeof general);
     store_lanes(&chunk.kelvin[j], kelvin);
     store_lanes(&chunk.per_energy[j], per_energy);
     const Lanes ratio = step_boltzmann(per_energy);
@@ -515,23 +556,19 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     EasyRoState& state = chunk.states[j + 1];
     EasyRoPointTerms& to = chunk.ends[1 - from_end];
     const EasyRoPointTerms& from = chunk.ends[from_end];
-    if (chunk.at_mean[j] != 0) [[unlikely]] {
+    if (chunk.general[j] != 0) [[unlikely]] {
       fill_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                 start.live_block);
+                 start.live_block, large_x(chunk.kelvin[j]));
       step_state(from, to, path[k - 1].time_ma - path[k].time_ma, start, state);
     } else {
       to.kelvin = chunk.kelvin[j];
+      to.large_x = true;
       double ratio4 = 0.0;
       const Lanes kelvin_boltzmann =
           chunk.kelvin[j] *
           block_boltzmann(chunk.first[j], chunk.ratio[j], start.live_block, ratio4);
-      if (large_x(chunk.per_energy[j])) [[likely]] {
-        step_blocks_to<true>(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to,
-                             chunk.per_kelvin[j], start, state);
-      } else {
-        step_blocks_to<false>(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to,
-                              chunk.per_kelvin[j], start, state);
-      }
+      step_blocks_to(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to, chunk.per_kelvin[j],
+                     start, state);
       std::size_t live = start.live_block;
       while (live < blocks && state.exposure[live * lane_count + lane_count - 1] > spent_exposure) {
         ++live;

@@ -60,8 +60,11 @@ template <class Value>
   const Value n = t - shifter;
   return {t, (x - n * ln2_hi) - n * ln2_lo};
 }
-// The same with ln 2 in one double: r is off by at most n times its
-// rounding, below 1.2e-16 |n| ln 2 (under 1e-13 over the whole range).
+// The same with ln 2 in one double: r is off by |n| times ln 2's rounding
+// (2.3e-17), the rounding of n ln 2 where it is not fused into the
+// subtraction (at most 7.7e-17 |n|) and that of r (5.6e-17): below 1.1e-16
+// |n| + 6e-17, and exp(r) by as much relative (under 1.2e-13 over the
+// whole range, under 6e-15 along a path, where |n| <= 54).
 template <class Value>
 [[gnu::always_inline]] inline Reduced<Value> reduce_short(Value x) {
   constexpr double log2e = 1.4426950408889634;

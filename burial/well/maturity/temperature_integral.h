@@ -1,14 +1,8 @@
 // The temperature integral of an Arrhenius rate, int_0^T exp(-E / R T') dT'
-// = T E2(x) with x = E / R T, in closed form.
-//
-// E2(x) = exp(-x) - x E1(x) (M. Abramowitz and I. A. Stegun 1964, Handbook
+// = T E2(x) with x = E / R T (M. Abramowitz and I. A. Stegun 1964, Handbook
 // of Mathematical Functions, National Bureau of Standards Applied
-// Mathematics Series 55, eq. 5.1.14), and for 1 <= x the rational
-// approximation x exp(x) E1(x) = (x^4 + a1 x^3 + a2 x^2 + a3 x + a4) /
-// (x^4 + b1 x^3 + b2 x^2 + b3 x + b4) with an error below 2e-8 (ibid.,
-// eq. 5.1.56). Then T E2(x) = T exp(-x) N(x) / D(x), N = (b1 - a1) x^3 +
-// (b2 - a2) x^2 + (b3 - a3) x + (b4 - a4), D the denominator: no difference
-// of nearly equal numbers.
+// Mathematics Series 55, eq. 5.1.14 with 5.1.4), in closed form: T exp(-x)
+// times exp(x) E2(x), which falls smoothly as 1 / x.
 #pragma once
 
 #include <array>
@@ -40,47 +34,17 @@ template <std::size_t numerator_terms, std::size_t denominator_terms, class Valu
   return horner(r.numerator, x) / horner(r.denominator, x);
 }
 
-// The published coefficients of the form above.
-struct RationalE1 {
-  double a1, a2, a3, a4;
-  double b1, b2, b3, b4;
-};
-
-inline constexpr RationalE1 rational_e1{
-    .a1 = 8.5733287401,
-    .a2 = 18.0590169730,
-    .a3 = 8.6347608925,
-    .a4 = 0.2677737343,
-    .b1 = 9.5733223454,
-    .b2 = 25.6329561486,
-    .b3 = 21.0996530827,
-    .b4 = 3.9584969228,
-};
-
-// exp(x) E2(x) = N(x) / D(x) for x >= 1, as above.
-inline constexpr Rational<4, 5> small_e2{
-    .numerator = {rational_e1.b1 - rational_e1.a1, rational_e1.b2 - rational_e1.a2,
-                  rational_e1.b3 - rational_e1.a3, rational_e1.b4 - rational_e1.a4},
-    .denominator = {1.0, rational_e1.b1, rational_e1.b2, rational_e1.b3, rational_e1.b4},
-};
-
-// exp(x) E2(x) for x >= 1, by the rational approximation above; for a
-// double or four of them.
-template <class Value>
-[[gnu::always_inline]] inline Value scaled_e2(Value x) {
-  return ratio_at(small_e2, x);
-}
-
 // For x >= large_e2_min_x, exp(x) E2(x) = (x^2 + p1 x + p2) / (x^3 + q1 x^2
 // + q2 x + q3), a rational fit to E2 from its continued fraction (ibid.,
 // eq. 5.1.22) by the iteration of C. K. Sanathanan and J. Koerner (1963,
 // IEEE Transactions on Automatic Control 8(1), 56-58), made by
 // approximations.py beside this file: relative error below
-// large_e2_relative_error there, against up to 2.7e-6 for the form above
-// (whose error of 2e-8 is in x exp(x) E1(x), of which exp(x) E2(x) is the
-// small remainder), and fewer operations. The lowest activation energy
-// has x below large_e2_min_x only above 580 C (34 kcal/mol), beyond the
-// temperatures of sedimentary basins.
+// large_e2_relative_error there (the published rational form of ibid., eq.
+// 5.1.56, errs by 2e-8 in x exp(x) E1(x) = 1 - exp(x) E2(x), up to 3e-6
+// relative in exp(x) E2(x) over the temperatures of basins). The lowest
+// activation energy has x below large_e2_min_x only above 580 C (34
+// kcal/mol), beyond the temperatures of sedimentary basins; there
+// exact_scaled_e2 takes over.
 inline constexpr double large_e2_min_x = 20.0;
 inline constexpr double large_e2_relative_error = 3.1e-10;
 inline constexpr Rational<3, 4> large_e2{
@@ -94,5 +58,11 @@ template <class Value>
 [[gnu::always_inline]] inline Value large_scaled_e2(Value x) {
   return ratio_at(large_e2, x);
 }
+
+// exp(x) E2(x) for any x > 0 to a few units in the last place, by
+// Boost.Math's exponential integral; for x > 700, where exp(x) would
+// overflow, by the fit (its error there is far below 1e-10); for x <= 0,
+// which has no meaning here, by the fit too.
+double exact_scaled_e2(double x);
 
 }  // namespace burial::well
