@@ -52,6 +52,18 @@ void check_tti(const CommandLine& line, const Horizon& horizon, const HorizonMat
   }
 }
 
+// No temperature of a path is below absolute zero: a history's come from
+// its regimes (a negative gradient, say).
+void check_temperatures(const CommandLine& line, const Horizon& horizon) {
+  constexpr double absolute_zero_c = -273.15;
+  for (const PathPoint& point : horizon.path) {
+    if (point.temperature_c >= absolute_zero_c) continue;
+    data_error(input_name(line) + ": horizon " + horizon.name + ": the temperature at " +
+               shortest_text(point.time_ma) + " Ma, " + shortest_text(point.temperature_c) +
+               " C, is below absolute zero (-273.15 C)");
+  }
+}
+
 int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
   out.flush();
   if (out) return 0;
@@ -77,6 +89,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
     std::vector<HorizonMaturity> maturity;
     maturity.reserve(horizons.size());
     for (const Horizon& horizon : horizons) {
+      check_temperatures(line, horizon);
       maturity.push_back(horizon_maturity(horizon.path, law.law));
       check_tti(line, horizon, maturity.back());
     }
