@@ -183,10 +183,13 @@ Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings
   }
   fmtio::close_unit(io, input_unit);
   if (events.regimes_used() < request.regimes.size()) {
+    const std::size_t changes = events.regimes_used() - 1;
     warnings << "burial-well: warning: " << request.file.string() << ": "
-             << request.regimes.size() - events.regimes_used()
-             << " --regime left over: the file changes the regime " << events.regimes_used() - 1
-             << " times\n";
+             << request.regimes.size() - events.regimes_used() << " --regime left over: the file "
+             << (changes == 0   ? std::string("does not change the regime")
+                 : changes == 1 ? std::string("changes the regime once")
+                                : "changes the regime " + std::to_string(changes) + " times")
+             << '\n';
   }
   std::vector<std::optional<double>>& depths = events.depths();
   if (request.exposed && history.add_present_day_row(regime.surface_temp)) depths.emplace_back(0.0);

@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::array<std::string_view, 2> columns = {"time_ma", "temperature_c"};
 
+// Times are Ma before present, none older than the Earth (4,540 Ma, G. B.
+// Dalrymple 2001, Geological Society of London Special Publications 190,
+// 205-221; rounded up); no temperature is below absolute zero.
+constexpr double oldest_time_ma = 4600.0;
+constexpr double absolute_zero_c = -273.15;
+
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -86,10 +92,21 @@ Horizon parse_path_csv(std::string_view text, const std::string& file) {
     const std::vector<std::string> fields = record_fields(file, line_number, line);
     if (fields.size() != columns.size()) {
       data_error(where(file, line_number) + std::to_string(fields.size()) +
-                 " fields where time_ma,temperature_c are 2");
+                 (fields.size() == 1 ? " field" : " fields") +
+                 " where time_ma,temperature_c are 2");
     }
     const PathPoint point{.time_ma = field_number(file, line_number, 0, fields[0]),
                           .temperature_c = field_number(file, line_number, 1, fields[1])};
+    if (point.time_ma < 0.0 || point.time_ma > oldest_time_ma) {
+      data_error(where(file, line_number) + "field 1 (time_ma): " +
+                 std::string(trimmed(fields[0])) + " Ma is not between the present (0) and " +
+                 shortest_text(oldest_time_ma) + " Ma, before the Earth");
+    }
+    if (point.temperature_c < absolute_zero_c) {
+      data_error(where(file, line_number) +
+                 "field 2 (temperature_c): " + std::string(trimmed(fields[1])) +
+                 " C is below absolute zero (" + shortest_text(absolute_zero_c) + " C)");
+    }
     if (!horizon.path.empty() && point.time_ma > horizon.path.back().time_ma) {
       data_error(where(file, line_number) + "field 1 (time_ma): " +
                  std::string(trimmed(fields[0])) + " Ma is older than the point before (" +

@@ -14,6 +14,8 @@ namespace burial::well {
 
 namespace {
 
+constexpr float absolute_zero_c = -273.15F;
+
 // A value typed at burial's keyboard, read as burial reads it: one
 // list-directed read of the console.
 std::optional<float> typed_number(std::string_view text) {
@@ -58,6 +60,10 @@ ThermalRegime parse_regime(const std::string& text, std::size_t index) {
                   "\" is not a number");
     }
     values[i] = *value;
+  }
+  if (values[0] < absolute_zero_c) {
+    usage_error(option + "the surface temperature " + std::string(parts[0].first) +
+                " C is below absolute zero (-273.15 C)");
   }
   return {.surface_temp = values[0], .gradient = values[1]};
 }

@@ -72,9 +72,80 @@ std::string write_temporary(const std::filesystem::path& target, std::string_vie
   return name;
 }
 
-}  // namespace
+// The directories create_directories would make for directory, deepest
+// first: those of its ancestors that are missing.
+std::vector<std::filesystem::path> missing_directories(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> missing;
+  std::error_code ec;
+  for (std::filesystem::path p = directory; !p.empty() && !std::filesystem::exists(p, ec);
+       p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  return missing;
+}
 
-void replace_files(const std::filesystem::path& directory, std::span<const OutputFile> files) {
+// A second name of each old file the set replaces, made before the first
+// rename, so that when a later rename fails the earlier ones can be undone:
+// each old file renamed back (or the new one removed where there was none),
+// and the second names removed once the set is in place.
+class OldFiles {
+ public:
+  OldFiles() = default;
+  OldFiles(const OldFiles&) = delete;
+  OldFiles& operator=(const OldFiles&) = delete;
+  ~OldFiles() {
+    for (const Old& old : olds_) {
+      if (!old.second_name.empty()) ::unlink(old.second_name.c_str());
+    }
+  }
+  // Refuses a target that is a directory before anything is renamed.
+  void keep(const std::filesystem::path& target) {
+    Old old{.target = target.string(), .second_name = {}};
+    struct stat status {};
+    if (::lstat(old.target.c_str(), &status) == 0) {
+      if (S_ISDIR(status.st_mode)) data_error(failure(target, "cannot be replaced", EISDIR));
+      old.second_name = second_name(target);
+    }
+    olds_.push_back(std::move(old));
+  }
+  // Puts back the old files of the first count targets.
+  void undo(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Old& old = olds_[i];
+      if (old.second_name.empty()) {
+        ::unlink(old.target.c_str());
+      } else if (::rename(old.second_name.c_str(), old.target.c_str()) == 0) {
+        old.second_name.clear();
+      }
+    }
+  }
+
+ private:
+  struct Old {
+    std::string target;
+    std::string second_name;  // empty: there was no old file, or none could be kept
+  };
+  // A hard link to the old file (to a link itself, not what it points to)
+  // under a free temporary name; none where the file system has no hard
+  // links.
+  static std::string second_name(const std::filesystem::path& target) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      std::string name =
+          (target.parent_path() / ("." + target.filename().string() + ".old.XXXXXX")).string();
+      const int fd = ::mkstemp(name.data());
+      if (fd < 0) return {};
+      ::close(fd);
+      ::unlink(name.c_str());
+      if (::link(target.c_str(), name.c_str()) == 0) return name;
+      if (errno != EEXIST) return {};
+    }
+    return {};
+  }
+  std::vector<Old> olds_;
+};
+
+void replace_in(const std::filesystem::path& directory, std::span<const OutputFile> files) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (ec) {
@@ -88,13 +159,31 @@ void replace_files(const std::filesystem::path& directory, std::span<const Outpu
   for (const OutputFile& file : files) {
     temporaries.add(write_temporary(directory / file.name, file.content, mode));
   }
+  OldFiles olds;
+  for (const OutputFile& file : files) olds.keep(directory / file.name);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::filesystem::path target = directory / files[i].name;
     if (std::rename(temporaries[i].c_str(), target.c_str()) != 0) {
-      data_error(failure(target, "cannot be replaced", errno));
+      const int error = errno;
+      olds.undo(i);
+      data_error(failure(target, "cannot be replaced", error));
     }
   }
   temporaries.release();
+}
+
+}  // namespace
+
+void replace_files(const std::filesystem::path& directory, std::span<const OutputFile> files) {
+  const std::vector<std::filesystem::path> missing = missing_directories(directory);
+  try {
+    replace_in(directory, files);
+  } catch (...) {
+    // The directories made for the run go again (only while empty).
+    std::error_code ec;
+    for (const std::filesystem::path& made : missing) std::filesystem::remove(made, ec);
+    throw;
+  }
 }
 
 }  // namespace burial::well

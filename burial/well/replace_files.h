@@ -16,8 +16,10 @@ struct OutputFile {
 };
 
 // Makes the directory (and its parents) when it is missing. Throws
-// InputError (data) naming the file or directory that cannot be written;
-// the temporary files are then removed and no old file is touched.
+// InputError (data) naming the file or directory that cannot be written or
+// replaced; the temporary files are then removed, the old files are as
+// they were (a rename that fails after others undoes them), and the
+// directories made for the run are removed again.
 void replace_files(const std::filesystem::path& directory, std::span<const OutputFile> files);
 
 }  // namespace burial::well

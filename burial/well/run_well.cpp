@@ -1,14 +1,19 @@
 #include "run_well.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "command_line.h"
 #include "input_error.h"
 #include "inputs.h"
+#include "number_text.h"
 #include "outputs.h"
 #include "replace_files.h"
 #include "summary.h"
+#include "terminal_text.h"
 #include "well_input.h"
 #include "well_summary.h"
 
@@ -25,6 +30,38 @@ const RoLawInfo& chosen_law(const std::string& name) {
   std::string known;
   for (const RoLawInfo& law : laws) known += (known.empty() ? "" : ", ") + std::string(law.name);
   usage_error("--ro-law " + name + ": no such law (known: " + known + ")");
+}
+
+std::string input_name(const CommandLine& line) {
+  if (line.path_file) return line.path_file->string();
+  if (line.history_file) return line.history_file->string();
+  return line.well_file ? line.well_file->string() : std::string();
+}
+
+// A TTI beyond the largest 32-bit real, in which the burial program keeps
+// it, has no value: the path is far hotter or longer than a basin's (the
+// index doubles with every 10 C above 105 C). A data error, before any
+// file is written.
+void check_tti(const CommandLine& line, const Horizon& horizon, const HorizonMaturity& maturity) {
+  for (std::size_t k = 0; k < maturity.points.size(); ++k) {
+    if (std::isfinite(maturity.points[k].tti)) continue;
+    data_error(input_name(line) + ": horizon " + horizon.name + ": the TTI passes " +
+               shortest_text(std::numeric_limits<float>::max()) + ", the largest 32-bit real, at " +
+               shortest_text(horizon.path[k].time_ma) +
+               " Ma: the path is far hotter or longer than a basin's");
+  }
+}
+
+// No temperature of a path is below absolute zero: a history's come from
+// its regimes (a negative gradient, say).
+void check_temperatures(const CommandLine& line, const Horizon& horizon) {
+  constexpr double absolute_zero_c = -273.15;
+  for (const PathPoint& point : horizon.path) {
+    if (point.temperature_c >= absolute_zero_c) continue;
+    data_error(input_name(line) + ": horizon " + horizon.name + ": the temperature at " +
+               shortest_text(point.time_ma) + " Ma, " + shortest_text(point.temperature_c) +
+               " C, is below absolute zero (-273.15 C)");
+  }
 }
 
 int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
@@ -52,7 +89,9 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
     std::vector<HorizonMaturity> maturity;
     maturity.reserve(horizons.size());
     for (const Horizon& horizon : horizons) {
+      check_temperatures(line, horizon);
       maturity.push_back(horizon_maturity(horizon.path, law.law));
+      check_tti(line, horizon, maturity.back());
     }
     const std::array<OutputFile, 2> files = {{
         {horizons_file_name, horizons_csv(horizons, maturity)},
@@ -64,7 +103,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
     if (const int status = study_well(line, law.law, out, err); status != 0) return status;
     return finish_output(out, err, "summary");
   } catch (const InputError& error) {
-    err << "burial-well: " << error.what() << '\n';
+    err << "burial-well: " << terminal_text(error.what()) << '\n';
     if (error.status() == status_usage) err << "Try burial-well --help.\n";
     return error.status();
   }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "outputs.h"
 
@@ -9,12 +10,16 @@ namespace burial::well {
 
 namespace {
 
-// printf into a string; the formats below are fixed and short.
+// printf into a string of the length it takes (a %f of a huge value is
+// hundreds of digits long).
 template <typename... Args>
 std::string printed(const char* format, Args... args) {
-  std::array<char, 160> text{};
-  const int length = std::snprintf(text.data(), text.size(), format, args...);
-  return {text.data(), static_cast<std::size_t>(length < 0 ? 0 : length)};
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.pop_back();
+  return text;
 }
 
 std::string value_or_dash(const std::optional<double>& value, const char* format) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "maturity/fast_exp.h"
 #include "maturity/lanes.h"
@@ -64,25 +65,31 @@ constexpr std::array<double, padded_reactions> padded_factors = [] {
 // Below this exposure, a reaction is left out of F along a path.
 constexpr double unread_exposure = 1.0e-13;
 
-// Below this exposure 1 - exp(-s) is s (1 - s / 2) to better than 2e-25.
+// 1 - exp(-s) by its Maclaurin series: the series alternates with terms
+// falling in size, so the remainder is below the first term left out (M.
+// Abramowitz and I. A. Stegun 1964, Handbook of Mathematical Functions, eq.
+// 4.2.1; the bound of an alternating series). Below tiny_exposure, s (1 -
+// s / 2) is within s^3 / 6 < 2e-25 of it, below path_tiny_exposure within
+// 2e-16; below small_exposure the series to s^7 is within s^8 / 8! < 1e-18,
+// the series to s^5 within s^6 / 6! < 9e-14.
 constexpr double tiny_exposure = 1.0e-8;
-
-// Below this exposure 1 - exp(-s) is its Maclaurin series to s^7 to better
-// than 1e-18: the series alternates with terms falling in size, so the
-// remainder is below the first term left out, s^8 / 8! (M. Abramowitz and
-// I. A. Stegun 1964, Handbook of Mathematical Functions, eq. 4.2.1; the
-// bound of an alternating series).
+constexpr double path_tiny_exposure = 1.0e-5;
 constexpr double small_exposure = 0.02;
 
-// 1 - exp(-s) = sum_{k=1..7} (-1)^(k+1) s^k / k!, 0 <= s < small_exposure,
-// by Horner's rule.
+// sum_{k=1..terms} (-1)^(k+1) s^k / k! by Horner's rule.
+template <int terms>
 [[gnu::always_inline]] inline Lanes reacted_series(Lanes s) {
-  Lanes sum = -1.0 / 720.0 + s * (1.0 / 5040.0);
-  sum = 1.0 / 120.0 + s * sum;
-  sum = -1.0 / 24.0 + s * sum;
-  sum = 1.0 / 6.0 + s * sum;
-  sum = -1.0 / 2.0 + s * sum;
-  sum = 1.0 + s * sum;
+  constexpr std::array<double, terms> coefficients = [] {
+    std::array<double, terms> c{};
+    double term = 1.0;
+    for (int k = 1; k <= terms; ++k) {
+      term /= k;
+      c[k - 1] = k % 2 == 1 ? term : -term;
+    }
+    return c;
+  }();
+  Lanes sum = splat(coefficients[terms - 1]);
+  for (int k = terms - 2; k >= 0; --k) sum = coefficients[k] + s * sum;
   return s * sum;
 }
 
@@ -100,25 +107,89 @@ constexpr double small_exposure = 0.02;
 
 namespace {
 
-// The terms at a temperature from 1 / R T and the Boltzmann factors of the
-// first reaction and of the energy step.
-[[gnu::always_inline]] inline void fill_point_terms(double kelvin, double per_energy, double first,
-                                                    double ratio, EasyRoPointTerms& terms,
-                                                    std::size_t first_block) {
-  terms.kelvin = kelvin;
-  // exp(-E_i / R T) from the first two by the ratio of neighbouring
-  // energies, four reactions apart in four lanes: at most five roundings.
+// exp(-E_i / R T) of the reactions of block first_block from those of the
+// first reaction and of the energy step, by the ratio of neighbouring
+// energies: at most five roundings; into ratio4 the step of four.
+[[gnu::always_inline]] inline Lanes block_boltzmann(double first, double ratio,
+                                                    std::size_t first_block, double& ratio4) {
   const double ratio2 = ratio * ratio;
-  const double ratio4 = ratio2 * ratio2;
+  ratio4 = ratio2 * ratio2;
   Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
+  for (std::size_t b = 0; b < first_block; ++b) boltzmann *= ratio4;
+  return boltzmann;
+}
+
+// T exp(-x) exp(x) E2(x), x = E_i / R T, of block b from per_energy = 1 / R
+// T and T times its Boltzmann factors, by the fit for large x (which must
+// hold for the block's lowest energy).
+[[gnu::always_inline]] inline Lanes block_integral(double per_energy, Lanes kelvin_boltzmann,
+                                                   std::size_t b) {
+  return kelvin_boltzmann * large_scaled_e2(load_lanes(&energies[b * lane_count]) * per_energy);
+}
+
+// The same for any x into integral (four values), by the exact form: for
+// the temperatures above 580 C and the steps across it, out of the way of
+// the loops.
+[[gnu::noinline]] void exact_block_integral(double per_energy, const double* kelvin_boltzmann,
+                                            std::size_t b, double* integral) {
+  for (std::size_t l = 0; l < lane_count; ++l) {
+    integral[l] = kelvin_boltzmann[l] * exact_scaled_e2(energies[b * lane_count + l] * per_energy);
+  }
+}
+
+// The temperatures whose integrals take the fit for large x: those where
+// even the lowest energy's E / R T is at least large_e2_min_x (to a
+// rounding).
+constexpr double large_x_kelvin =
+    kinetics.first_energy_kcal_per_mol / (gas_constant_kcal * large_e2_min_x);
+[[gnu::always_inline]] inline bool large_x(double kelvin) {
+  return kelvin <= large_x_kelvin;
+}
+
+// The Boltzmann factors of every reaction at a temperature and the
+// temperature integrals of the blocks from first_block on, from 1 / R T and
+// the Boltzmann factors of the first reaction and of the energy step; by
+// the fit for large x when large (which large_x must allow), else by the
+// form for small x.
+[[gnu::always_inline]] inline void fill_terms(double kelvin, double per_energy, double first,
+                                              double ratio, EasyRoPointTerms& terms,
+                                              std::size_t first_block, bool large) {
+  terms.kelvin = kelvin;
+  terms.large_x = large;
+  double ratio4 = 0.0;
+  Lanes boltzmann = block_boltzmann(first, ratio, 0, ratio4);
   for (std::size_t b = 0; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    store_lanes(&terms.boltzmann[i], boltzmann);
+    store_lanes(&terms.boltzmann[b * lane_count], boltzmann);
     if (b >= first_block) {
-      const Lanes x = load_lanes(&energies[i]) * per_energy;
-      store_lanes(&terms.integral[i], kelvin * boltzmann * scaled_e2(x));
+      if (large) {
+        store_lanes(&terms.integral[b * lane_count],
+                    block_integral(per_energy, kelvin * boltzmann, b));
+      } else {
+        std::array<double, lane_count> kelvin_boltzmann{};
+        store_lanes(kelvin_boltzmann.data(), kelvin * boltzmann);
+        exact_block_integral(per_energy, kelvin_boltzmann.data(), b,
+                             &terms.integral[b * lane_count]);
+      }
     }
     boltzmann *= ratio4;
+  }
+}
+
+// A step along a path to a point at kelvin (per_energy, first, ratio as
+// fill_terms takes them) from one whose integrals from holds, per_kelvin =
+// A dt / (T_to - T_from): the integrals of the live blocks at the point
+// into to and the exposures after the step into after, in one pass.
+[[gnu::always_inline]] inline void step_blocks_to(double per_energy, Lanes kelvin_boltzmann,
+                                                  double ratio4, const EasyRoPointTerms& from,
+                                                  EasyRoPointTerms& to, double per_kelvin,
+                                                  const EasyRoState& before, EasyRoState& after) {
+  for (std::size_t b = before.live_block; b < blocks; ++b) {
+    const std::size_t i = b * lane_count;
+    const Lanes integral = block_integral(per_energy, kelvin_boltzmann, b);
+    store_lanes(&to.integral[i], integral);
+    store_lanes(&after.exposure[i], load_lanes(&before.exposure[i]) +
+                                        per_kelvin * (integral - load_lanes(&from.integral[i])));
+    kelvin_boltzmann *= ratio4;
   }
 }
 
@@ -157,8 +228,8 @@ EASY_RO_KERNEL void easy_ro_point_terms(double temperature_c, EasyRoPointTerms& 
                                         std::size_t first_block) {
   const double kelvin = temperature_c + zero_celsius_kelvin;
   const double per_energy = per_energy_of(kelvin);
-  fill_point_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
-                   terms, first_block);
+  fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), terms,
+             first_block, large_x(kelvin));
 }
 
 namespace {
@@ -176,20 +247,36 @@ namespace {
     EasyRoPointTerms mean;
     const double kelvin = 0.5 * (from.kelvin + to.kelvin);
     const double per_energy = per_energy_of(kelvin);
-    fill_point_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy),
-                     mean, blocks);
+    fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), mean,
+               blocks, large_x(kelvin));
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
       store_lanes(&after.exposure[i],
                   load_lanes(&before.exposure[i]) + scale * load_lanes(&mean.boltzmann[i]));
     }
   } else {
+    // A step across 580 C takes both ends by the form for small x: the
+    // difference of two forms would carry the error of the rougher one over
+    // the step's small change of the integral.
+    const EasyRoPointTerms* start = &from;
+    const EasyRoPointTerms* end = &to;
+    EasyRoPointTerms small_start;
+    EasyRoPointTerms small_end;
+    if (from.large_x != to.large_x) [[unlikely]] {
+      for (auto [terms, small] : {std::pair{&from, &small_start}, std::pair{&to, &small_end}}) {
+        const double per_energy = per_energy_of(terms->kelvin);
+        fill_terms(terms->kelvin, per_energy, first_boltzmann(per_energy),
+                   step_boltzmann(per_energy), *small, before.live_block, false);
+      }
+      start = &small_start;
+      end = &small_end;
+    }
     const double per_kelvin = scale / (to.kelvin - from.kelvin);
     for (std::size_t b = before.live_block; b < blocks; ++b) {
       const std::size_t i = b * lane_count;
       store_lanes(&after.exposure[i],
-                  load_lanes(&before.exposure[i]) +
-                      per_kelvin * (load_lanes(&to.integral[i]) - load_lanes(&from.integral[i])));
+                  load_lanes(&before.exposure[i]) + per_kelvin * (load_lanes(&end->integral[i]) -
+                                                                  load_lanes(&start->integral[i])));
     }
   }
   while (after.live_block < blocks &&
@@ -198,47 +285,24 @@ namespace {
   }
 }
 
+// The exposures fall along the reactions. Each step adds to every
+// reaction A dt times the step's mean of exp(-E_i / R T); to the next
+// reaction it adds at most exp(-(E_1 - E_0) / R T) times as much at the
+// step's hottest, a factor below 1 at every temperature: and the first lane
+// of a block holds its highest exposure, the last its lowest.
+//
 // The reacted fraction of the live reactions of the state, lane by lane,
 // and into spent the factors of the spent ones: F is spent and the sum of
-// the lanes.
-//
-// Each step adds to every reaction A dt times the step's mean of
-// exp(-E_i / R T); to the next reaction it adds at most exp(-(E_1 - E_0) /
-// R T) times as much at the step's hottest, a factor below 1 at every
-// temperature: the exposures fall along the reactions, and the first lane
-// of a block holds its highest, the last its lowest.
-template <bool short_exp>
+// the lanes. The reactions from the first one not spent, four at a time:
+// 1 - exp(-s) of each; a block whose exposures are all small by its
+// series, cheaper than the exp; the lanes past the last reaction add 0.
+// Every exposure from the first one not spent on is at most
+// spent_exposure, inside the range of the exp.
 [[gnu::always_inline]] inline Lanes live_reacted(const EasyRoState& state, double& spent) {
-  // The reactions from the first one not spent, four at a time: 1 - exp(-s)
-  // of each; a block whose exposures are all small by its series, cheaper
-  // than the exp; the lanes past the last reaction add 0. Every exposure
-  // from the first one not spent on is at most spent_exposure, inside the
-  // range of the exp. Along a path the exp is the short one (one state
-  // alone takes the full one): its relative error e puts
-  // at most f_i exp(-s_i) e <= f_i e into each term, at most e into F as
-  // the factors sum to 1, and 3.7 e (the slope of ln %Ro in F) relative
-  // into %Ro: below 6e-11.
   std::size_t first = state.live_block * lane_count;
   while (first < reactions && state.exposure[first] > spent_exposure) ++first;
   spent = factors_before[first];
   Lanes reacted{};
-  if constexpr (short_exp) {
-    // The exposures fall along the reactions: first the blocks whose
-    // highest exposure needs the exp, then those the series takes (those
-    // below tiny_exposure too, for one loop fewer), and from the first whose
-    // highest exposure is below unread_exposure on, the blocks add less
-    // than unread_exposure to F (each 1 - exp(-s) is below s, and the
-    // factors sum to 1): left out. Two loops, each with one test a block.
-    std::size_t i = first;
-    for (; i < reactions && state.exposure[i] >= small_exposure; i += lane_count) {
-      const Lanes s = load_lanes(&state.exposure[i]);
-      reacted += load_lanes(&padded_factors[i]) * (1.0 - fast_exp_short_in_range(-s));
-    }
-    for (; i < reactions && state.exposure[i] >= unread_exposure; i += lane_count) {
-      reacted += load_lanes(&padded_factors[i]) * reacted_series(load_lanes(&state.exposure[i]));
-    }
-    return reacted;
-  }
   for (std::size_t i = first; i < reactions; i += lane_count) {
     const Lanes s = load_lanes(&state.exposure[i]);
     const Lanes f = load_lanes(&padded_factors[i]);
@@ -246,7 +310,7 @@ template <bool short_exp>
     if (highest < tiny_exposure) {
       reacted += f * s * (1.0 - 0.5 * s);
     } else if (highest < small_exposure) {
-      reacted += f * reacted_series(s);
+      reacted += f * reacted_series<7>(s);
     } else {
       reacted += f * (1.0 - fast_exp_in_range(-s));
     }
@@ -254,10 +318,44 @@ template <bool short_exp>
   return reacted;
 }
 
+// The same at a point of a path, the first reaction not spent at the
+// point before in first (exposures only grow along a path: the first one
+// not spent is the same or later), to within 1e-10 of F. The
+// blocks from first on in three runs, each with one test a block: those
+// whose highest exposure needs the exp, by the short one (its relative
+// error e puts at most f_i exp(-s_i) e <= f_i e into each term, at most e
+// into F as the factors sum to 1, 3.7 e (the slope of ln %Ro in F)
+// relative into %Ro); then those the series takes; then those whose
+// highest exposure is below path_tiny_exposure, by s (1 - s / 2); and from
+// the first whose highest exposure is below unread_exposure on, the blocks
+// add less than unread_exposure to F (each 1 - exp(-s) is below s, and the
+// factors sum to 1): left out.
+[[gnu::always_inline]] inline Lanes path_live_reacted(const EasyRoState& state, std::size_t& first,
+                                                      double& spent) {
+  while (first < reactions && state.exposure[first] > spent_exposure) ++first;
+  std::size_t i = first;
+  Lanes reacted{};
+  // These add their factors, less what is left of them: the factors' sum
+  // goes into spent.
+  for (; i < reactions && state.exposure[i] >= small_exposure; i += lane_count) {
+    reacted -=
+        load_lanes(&padded_factors[i]) * fast_exp_short_in_range(-load_lanes(&state.exposure[i]));
+  }
+  spent = factors_before[std::min(i, reactions)];
+  for (; i < reactions && state.exposure[i] >= path_tiny_exposure; i += lane_count) {
+    reacted += load_lanes(&padded_factors[i]) * reacted_series<5>(load_lanes(&state.exposure[i]));
+  }
+  for (; i < reactions && state.exposure[i] >= unread_exposure; i += lane_count) {
+    const Lanes s = load_lanes(&state.exposure[i]);
+    reacted += load_lanes(&padded_factors[i]) * (s * (1.0 - 0.5 * s));
+  }
+  return reacted;
+}
+
 // The reacted fraction F of the state.
 [[gnu::always_inline]] inline double reacted_fraction(const EasyRoState& state) {
   double spent = 0.0;
-  const Lanes reacted = live_reacted<false>(state, spent);
+  const Lanes reacted = live_reacted(state, spent);
   return spent + ((reacted[0] + reacted[1]) + (reacted[2] + reacted[3]));
 }
 
@@ -279,7 +377,7 @@ template <class Value>
 }
 
 // The same along a path, by the short exp: F is in [0, 1], the argument
-// in [-1.6, 2.1], and %Ro carries the exp's relative error, below 1.4e-11.
+// in [-1.6, 2.1], and %Ro carries the exp's relative error, below 8.1e-11.
 [[gnu::always_inline]] inline Lanes path_ro_of_reacted(Lanes reacted) {
   return fast_exp_short_in_range(kinetics.ro_ln_intercept + kinetics.ro_ln_slope * reacted);
 }
@@ -400,33 +498,16 @@ struct PathChunk {
   std::array<double, chunk_points> spent;
   std::array<Lanes, chunk_points> live;
   // The step ending at each point: scale / (T_to - T_from) of its closed
-  // form, and whether it is taken at its mean temperature instead.
+  // form, and whether it takes the general step instead: at its mean
+  // temperature, or with an end above 580 C.
   std::array<double, chunk_points> per_kelvin;
-  std::array<std::int64_t, chunk_points> at_mean;
+  std::array<std::int64_t, chunk_points> general;
   // states[0] before the chunk's first point, states[j + 1] at its point j.
   std::array<EasyRoState, chunk_points + 1> states;
   // The terms of the point before and of the point, taking turns.
   std::array<EasyRoPointTerms, 2> ends;
   std::size_t from_end = 0;
 };
-
-// The temperature integrals of the blocks from first_block on, as
-// fill_point_terms gives them.
-[[gnu::always_inline]] inline void fill_integrals(double kelvin, double per_energy, double first,
-                                                  double ratio, EasyRoPointTerms& terms,
-                                                  std::size_t first_block) {
-  terms.kelvin = kelvin;
-  const double ratio2 = ratio * ratio;
-  const double ratio4 = ratio2 * ratio2;
-  Lanes boltzmann{first, first * ratio, first * ratio2, first * ratio2 * ratio};
-  for (std::size_t b = 0; b < first_block; ++b) boltzmann *= ratio4;
-  for (std::size_t b = first_block; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    const Lanes x = load_lanes(&energies[i]) * per_energy;
-    store_lanes(&terms.integral[i], kelvin * boltzmann * scaled_e2(x));
-    boltzmann *= ratio4;
-  }
-}
 
 // %Ro at the points [begin, begin + count) of the path, begin > 0, count
 // at most chunk_points; chunk.states[0] and chunk.ends[chunk.from_end] hold
@@ -451,12 +532,17 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     const Lanes before_kelvin = before_celsius + zero_celsius_kelvin;
     const Lanes scale = select_lanes(
         duration > 0.0, kinetics.frequency_factor_per_s * duration * seconds_per_myr, splat(0.0));
-    const Lanes difference =
-        energies.back() / gas_constant_kcal * (1.0 / before_kelvin - 1.0 / kelvin);
-    const Lanes spread = select_lanes(difference < 0.0, -difference, difference);
-    store_lanes(&chunk.per_kelvin[j], scale / (kelvin - before_kelvin));
-    const LaneMask at_mean = (scale == 0.0) | (spread < isothermal_spread);
-    std::memcpy(&chunk.at_mean[j], &at_mean, sizeof at_mean);
+    // The spread of E / R T over the step, E_max / R |1 / T_before - 1 / T|,
+    // below isothermal_spread, without a division.
+    const Lanes rise = kelvin - before_kelvin;
+    const Lanes rise_size = select_lanes(rise < 0.0, -rise, rise);
+    store_lanes(&chunk.per_kelvin[j], scale / rise);
+    const LaneMask at_mean = (scale == 0.0) | (energies.back() / gas_constant_kcal * rise_size <
+                                               isothermal_spread * (before_kelvin * kelvin));
+    // An end whose integrals are not by the fit for large x.
+    const LaneMask small_x = (kelvin > large_x_kelvin) | (before_kelvin > large_x_kelvin);
+    const LaneMask general = at_mean | small_x;
+    std::memcpy(&chunk.general[j], &general, sizeof general);
     store_lanes(&chunk.kelvin[j], kelvin);
     store_lanes(&chunk.per_energy[j], per_energy);
     const Lanes ratio = step_boltzmann(per_energy);
@@ -470,21 +556,20 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     EasyRoState& state = chunk.states[j + 1];
     EasyRoPointTerms& to = chunk.ends[1 - from_end];
     const EasyRoPointTerms& from = chunk.ends[from_end];
-    if (chunk.at_mean[j] != 0) [[unlikely]] {
-      fill_point_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                       start.live_block);
+    if (chunk.general[j] != 0) [[unlikely]] {
+      fill_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
+                 start.live_block, large_x(chunk.kelvin[j]));
       step_state(from, to, path[k - 1].time_ma - path[k].time_ma, start, state);
     } else {
-      fill_integrals(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                     start.live_block);
-      const double per_kelvin = chunk.per_kelvin[j];
+      to.kelvin = chunk.kelvin[j];
+      to.large_x = true;
+      double ratio4 = 0.0;
+      const Lanes kelvin_boltzmann =
+          chunk.kelvin[j] *
+          block_boltzmann(chunk.first[j], chunk.ratio[j], start.live_block, ratio4);
+      step_blocks_to(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to, chunk.per_kelvin[j],
+                     start, state);
       std::size_t live = start.live_block;
-      for (std::size_t b = live; b < blocks; ++b) {
-        const std::size_t i = b * lane_count;
-        store_lanes(&state.exposure[i],
-                    load_lanes(&start.exposure[i]) +
-                        per_kelvin * (load_lanes(&to.integral[i]) - load_lanes(&from.integral[i])));
-      }
       while (live < blocks && state.exposure[live * lane_count + lane_count - 1] > spent_exposure) {
         ++live;
       }
@@ -493,8 +578,9 @@ EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t b
     from_end = 1 - from_end;
   }
   chunk.from_end = from_end;
+  std::size_t first = chunk.states[0].live_block * lane_count;
   for (std::size_t j = 0; j < count; ++j) {
-    chunk.live[j] = live_reacted<true>(chunk.states[j + 1], chunk.spent[j]);
+    chunk.live[j] = path_live_reacted(chunk.states[j + 1], first, chunk.spent[j]);
   }
   for (std::size_t j = count; j % lane_count != 0; ++j) {
     chunk.spent[j] = 0.0;
@@ -519,7 +605,7 @@ void easy_ro_path(std::span<const PathPoint> path, std::span<const double> thres
   PathChunk chunk;
   chunk.states[0] = EasyRoState{};
   easy_ro_point_terms(path[0].temperature_c, chunk.ends[chunk.from_end]);
-  ro[0] = easy_ro_of(chunk.states[0]);
+  ro[0] = ro_of_reacted(0.0);  // nothing has reacted
   std::size_t pending = 0;
   while (pending < thresholds.size() && thresholds[pending] <= ro[0]) {
     crossings[pending++] = path[0].time_ma;

@@ -34,6 +34,9 @@ struct EasyRoPointTerms {
   double kelvin = 0.0;
   std::array<double, easy_ro_kinetics.reaction_count> boltzmann{};  // exp(-E_i / R T)
   std::array<double, easy_ro_kinetics.reaction_count> integral{};   // int_0^T exp(-E_i/RT') dT'
+  // The integrals by the fit for large E / R T (the temperature is below
+  // 580 C), else by the form for small; a step takes both ends by one form.
+  bool large_x = true;
 };
 
 // The terms at a temperature, the integrals from block first_block on.

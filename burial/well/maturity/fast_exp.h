@@ -10,6 +10,7 @@
 // a not-a-number stays one.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -59,6 +60,19 @@ template <class Value>
   const Value n = t - shifter;
   return {t, (x - n * ln2_hi) - n * ln2_lo};
 }
+// The same with ln 2 in one double: r is off by |n| times ln 2's rounding
+// (2.3e-17), the rounding of n ln 2 where it is not fused into the
+// subtraction (at most 7.7e-17 |n|) and that of r (5.6e-17): below 1.1e-16
+// |n| + 6e-17, and exp(r) by as much relative (under 1.2e-13 over the
+// whole range, under 6e-15 along a path, where |n| <= 54).
+template <class Value>
+[[gnu::always_inline]] inline Reduced<Value> reduce_short(Value x) {
+  constexpr double log2e = 1.4426950408889634;
+  constexpr double ln2 = 0.69314718055994531;
+  const Value t = x * log2e + shifter;
+  const Value n = t - shifter;
+  return {t, x - n * ln2};
+}
 // p 2^n.
 template <class Value>
 [[gnu::always_inline]] inline Value scale(Value p, Value t) {
@@ -95,31 +109,34 @@ template <class Value>
   return scale(p, t);
 }
 
-// The relative error bound of fast_exp_short_in_range: the Taylor
-// remainder of exp(r) past r^9, |r|^10 / 10! exp(|r|), over exp(r) >=
-// exp(-|r|), at |r| = ln 2 / 2: 6.9e-12 * 2 = 1.4e-11, to which the
-// roundings add a few units in the last place.
-inline constexpr double fast_exp_short_relative_error = 1.4e-11;
+// exp(r) for |r| <= ln 2 / 2 by its interpolant of degree 7 at the
+// Chebyshev nodes of that interval (W. H. Press et al. 2007, Numerical
+// Recipes, 3rd ed., Cambridge University Press, sec. 5.8), written out in
+// powers of r by approximations.py beside this file.
+inline constexpr std::array<double, 8> short_exp_polynomial{
+    0.99999999995956201,  0.9999999999955127,    0.50000001077293721,   0.16666666786279116,
+    0.041666218318719646, 0.0083332835442092908, 0.0013948578357647506, 0.00019907566494889152,
+};
+
+// The relative error bound of fast_exp_short_in_range: the remainder of
+// interpolation at n + 1 = 8 Chebyshev nodes of [-a, a], a = ln 2 / 2, is
+// at most a^8 / (2^7 8!) max exp = 5.7e-11 (ibid.), over exp(r) >= exp(-a):
+// 8.0e-11, to which the roundings add a few units in the last place.
+inline constexpr double fast_exp_short_relative_error = 8.1e-11;
 
 // exp(x) to a relative error of fast_exp_short_relative_error, for a double
-// or four of them, each in [-708, 709]: the same reduction, the Taylor
-// polynomial to r^9 only.
+// or four of them, each in [-708, 709]: the reduction with ln 2 in one
+// double, the polynomial above.
 template <class Value>
 [[gnu::always_inline]] inline Value fast_exp_short_in_range(Value x) {
   using namespace fast_exp_detail;
-  const auto [t, r] = reduce(x);
+  constexpr std::array<double, 8> c = short_exp_polynomial;
+  const auto [t, r] = reduce_short(x);
   const Value r2 = r * r;
   const Value r4 = r2 * r2;
-  const Value r8 = r4 * r4;
-  const Value p01 = 1.0 + r;
-  const Value p23 = 1.0 / 2.0 + r * (1.0 / 6.0);
-  const Value p45 = 1.0 / 24.0 + r * (1.0 / 120.0);
-  const Value p67 = 1.0 / 720.0 + r * (1.0 / 5040.0);
-  const Value p89 = 1.0 / 40320.0 + r * (1.0 / 362880.0);
-  const Value q0 = p01 + r2 * p23;
-  const Value q1 = p45 + r2 * p67;
-  const Value p = (q0 + r4 * q1) + r8 * p89;
-  return scale(p, t);
+  const Value low = (c[0] + c[1] * r) + r2 * (c[2] + c[3] * r);
+  const Value high = (c[4] + c[5] * r) + r2 * (c[6] + c[7] * r);
+  return scale(low + r4 * high, t);
 }
 
 // For a double or four of them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/math/tools/minima.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,20 @@ std::string describe(const StudyParameter& parameter) {
       return "surface temperature";
   }
   return {};
+}
+
+// The value of the scan's decimal fraction i / (n - 1) of the interval to
+// 12 significant digits: 0.975, not the 0.9750000000000001 of the binary
+// arithmetic, in the model and in fit.csv.
+double scan_value(const FitBounds& bounds, int i) {
+  const double value =
+      std::lerp(bounds.low, bounds.high, static_cast<double>(i) / (fit_scan_points - 1));
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
+  double rounded = value;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
 }
 
 std::string number(double value) {
@@ -76,6 +91,10 @@ FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw
                         const StudyParameter& parameter, const FitBounds& bounds) {
   FitResult result;
   const auto evaluate = [&](double value) {
+    // A value Brent's method comes back to is not run again.
+    for (const FitEvaluation& e : result.tried) {
+      if (e.value == value) return e.misfit;
+    }
     ModelOptions with_value = options;
     apply_fit_value(parameter, value, with_value);
     const double m = misfit(file, with_value, law).combined;
@@ -86,7 +105,7 @@ FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw
   std::vector<double> scan(fit_scan_points);
   std::size_t best = 0;
   for (int i = 0; i < fit_scan_points; ++i) {
-    scan[i] = std::lerp(bounds.low, bounds.high, static_cast<double>(i) / (fit_scan_points - 1));
+    scan[i] = scan_value(bounds, i);
     if (evaluate(scan[i]) < result.tried[best].misfit) best = static_cast<std::size_t>(i);
   }
   const double low = scan[best == 0 ? 0 : best - 1];

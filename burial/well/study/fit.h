@@ -53,8 +53,8 @@ inline constexpr int fit_scan_points = 13;
 FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw law,
                         const StudyParameter& parameter, const FitBounds& bounds);
 
-// fit.csv: the header and one row per value tried, sorted by value (values
-// tried twice appear twice).
+// fit.csv: the header and one row per value tried, sorted by value (each
+// value is run once).
 std::string fit_csv(const StudyParameter& parameter, const FitResult& result);
 
 // The lines for standard output (the best value) and for standard error

@@ -95,6 +95,21 @@ TEST(Outputs, AFailedRunLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(run.files.size(), 3U);
 }
 
+// A file of the set that cannot be replaced (a directory in its place)
+// stops the run before either is: both old files stay, no temporary file.
+TEST(Outputs, WhenOneFileCannotBeReplacedNeitherIs) {
+  const ScratchDir dir("burial-well-out");
+  write_file(dir.path() / "held.csv", held_path);
+  write_file(dir.path() / "horizons.csv", "old horizons");
+  fs::create_directory(dir.path() / "windows.csv");
+  const WellRun run = run_well_in(dir.path(), {"--path", "held.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("windows.csv: cannot be replaced (Is a directory)"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.files.at("horizons.csv"), "old horizons");
+  EXPECT_EQ(run.files.size(), 3U);  // held.csv, the old horizons.csv and the directory
+}
+
 TEST(Outputs, AnOutputThatIsAFileIsADataError) {
   const ScratchDir dir("burial-well-out");
   write_file(dir.path() / "held.csv", held_path);

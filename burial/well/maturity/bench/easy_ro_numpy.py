@@ -2,8 +2,10 @@
 """Easy%Ro (Sweeney and Burnham 1990, AAPG Bulletin 74(10), 1559-1570) of
 the benchmark's 10,000 paths in plain vectorised NumPy, as a NumPy user
 writes it: one loop over the steps, every reaction of every path at once;
-the temperature integral in the same closed form (Abramowitz and Stegun
-1964, eqs. 5.1.14 and 5.1.56), the mean temperature for isothermal steps.
+the temperature integral in the same closed form, T exp(-x) times the
+library's rational fit of exp(x) E2(x) for x = E / R T >= 20 (from
+../approximations.py: every x of these paths, which stay below 580 C, is in
+its range), the mean temperature for isothermal steps.
 Prints the time per path in microseconds (best of the repeats).
 
 usage: easy_ro_numpy.py [PATHS] [REPEATS]
@@ -19,8 +21,9 @@ F = np.array([0.03, 0.03, 0.04, 0.04, 0.05, 0.05, 0.06, 0.04, 0.04, 0.07,
               0.06, 0.06, 0.06, 0.05, 0.05, 0.04, 0.03, 0.02, 0.02, 0.01])
 R = 8.314462618 / 4184.0
 MYR = 1.0e6 * 365.25 * 86400.0
-A1, A2, A3, A4 = 8.5733287401, 18.0590169730, 8.6347608925, 0.2677737343
-B1, B2, B3, B4 = 9.5733223454, 25.6329561486, 21.0996530827, 3.9584969228
+P1, P2 = 8.7483607205304637, 13.300372922217665
+Q1, Q2, Q3 = 10.748360395938214, 28.797201147167922, 17.092237338227921
+MIN_X = 20.0
 
 
 def paths(count, points=101):
@@ -33,8 +36,8 @@ def paths(count, points=101):
 
 def integral(kelvin):
     x = E[None, :] / (R * kelvin[:, None])
-    num = (((B1 - A1) * x + (B2 - A2)) * x + (B3 - A3)) * x + (B4 - A4)
-    den = (((x + B1) * x + B2) * x + B3) * x + B4
+    num = (x + P1) * x + P2
+    den = ((x + Q1) * x + Q2) * x + Q3
     return kelvin[:, None] * np.exp(-x) * num / den
 
 
@@ -62,6 +65,7 @@ def main():
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 10000
     repeats = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     times, temp = paths(count)
+    assert E[0] / (R * (temp.max() + 273.15)) >= MIN_X  # the fit's range
     best = float("inf")
     for _ in range(repeats):
         start = time.perf_counter()

@@ -167,14 +167,21 @@ TEST(EasyRo, ClosedFormIntegralIsWithinAThousandthOfNumericalIntegration) {
   // Steps of every size, down to nearly isothermal ones.
   paths.push_back({"tiny_steps", ramp(10, 0, 100, 100.001, 10)});
   paths.push_back({"hot_short", ramp(1, 0, 150, 300, 3)});
+  // Past 580 C, where the integral takes the form for small E / R T, and
+  // steps across it, short enough to leave reactions unspent: a step takes
+  // both its ends by one form.
+  paths.push_back({"past_580_c", ramp(0.2, 0, 450, 650, 8)});
+  paths.push_back({"across_580_c", {{3e-14, 582.3221}, {0, 582.3243}}});
+  paths.push_back({"across_580_c_again", {{2e-10, 582.2}, {1e-10, 582.4}, {0, 582.1}}});
+  paths.push_back({"near_580_c", ramp(1e-8, 0, 582.31, 582.33, 2)});
   for (const NamedPath& path : paths) {
     SCOPED_TRACE(path.name);
     const std::vector<double> expected = numerical_ro(path.points);
     const HorizonMaturity ours = horizon_maturity(path.points, ro_laws()[0].law);
     for (std::size_t k = 0; k < path.points.size(); ++k) {
       EXPECT_NEAR(ours.points[k].ro_easy_pct, expected[k], 1e-3) << "point " << k;
-      // The margin in fact: far below the bound.
-      EXPECT_NEAR(ours.points[k].ro_easy_pct, expected[k], 1e-6) << "point " << k;
+      // The margin in fact: far below the bound, within 1e-8 relative.
+      EXPECT_NEAR(ours.points[k].ro_easy_pct, expected[k], 1e-8 * expected[k]) << "point " << k;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "maturity/fast_exp.h"
 #include "maturity/horizon_maturity.h"
 
 namespace burial::well {
@@ -66,11 +67,13 @@ TEST(EasyRo, ReflectanceOfAStateAgreesWithExpm1AcrossItsRanges) {
   }
 }
 
-// Along a path the reacted fractions and %Ro take the exp to r^9, and
-// the reactions whose exposures are all below 1e-13 are left out: within
-// 3.7 x (1.4e-11 + 1e-13) (the reacted fractions) and 1.4e-11 (%Ro itself)
-// relative of the state stepped point by point with the full exp, on
-// heating, cooling, isothermal and overmature paths of 101 points.
+// Along a path the reacted fractions and %Ro take the short exp, shorter
+// series for small exposures, and leave out the reactions whose exposures
+// are all below 1e-13: within 3.7 x (e + 2e-13) (the reacted fractions)
+// and e (%Ro itself) relative of the state stepped point by point with the
+// full exp, e the short exp's error, on heating, cooling, isothermal and
+// overmature paths of 101 points, and on one of 2001 whose exposures pass
+// every range of every reaction slowly.
 TEST(EasyRo, PathAgreesWithTheStateSteppedPointByPoint) {
   struct Case {
     const char* name;
@@ -78,18 +81,24 @@ TEST(EasyRo, PathAgreesWithTheStateSteppedPointByPoint) {
     double rate_c_per_myr;  // about which the temperature swings
     double swing_c;
     double step_myr;
+    int steps = 100;
   };
   const Case cases[] = {
       {"heating", 20.0, 1.5, 0.0, 2.0},     {"cooling", 190.0, -1.0, 0.0, 1.0},
       {"isothermal", 150.0, 0.0, 0.0, 1.0}, {"swinging", 60.0, 0.8, 25.0, 1.5},
       {"overmature", 150.0, 3.0, 0.0, 5.0}, {"fast", 30.0, 40.0, 0.0, 0.1},
+      {"dense", 20.0, 0.9, 0.0, 0.1, 2000},
   };
-  constexpr double bound = 3.7 * (1.4e-11 + 1e-13) + 1.4e-11;
+  // Along a path the short exp's error e in each reaction's remaining
+  // fraction and in %Ro, and below 1e-13 each from the series and the
+  // reactions left out, 3.7 times F's error in %Ro.
+  constexpr double bound =
+      3.7 * (fast_exp_short_relative_error + 2e-13) + fast_exp_short_relative_error;
   for (const Case& c : cases) {
     std::vector<PathPoint> path;
-    for (int k = 0; k <= 100; ++k) {
+    for (int k = 0; k <= c.steps; ++k) {
       const double elapsed = c.step_myr * k;
-      path.push_back({.time_ma = c.step_myr * 100 - elapsed,
+      path.push_back({.time_ma = c.step_myr * c.steps - elapsed,
                       .temperature_c =
                           c.start_c + c.rate_c_per_myr * elapsed + c.swing_c * std::sin(0.3 * k)});
     }

@@ -25,11 +25,11 @@ TEST(FastExp, WithinTwoUnitsInTheLastPlaceOverItsRange) {
 }
 
 TEST(FastExp, ShortOneWithinItsBoundOverTheExposures) {
-  // The bound from the Taylor remainder, recomputed: |r|^10 / 10! e^(2|r|)
-  // at |r| = ln 2 / 2, and the arguments of the reacted fractions, -37..0,
-  // and of the Boltzmann factors.
-  const double r = 0.5 * std::log(2.0);
-  EXPECT_LE(std::pow(r, 10) / 3628800.0 * std::exp(2.0 * r), fast_exp_short_relative_error);
+  // The bound of interpolation at eight Chebyshev nodes of [-a, a], a = ln
+  // 2 / 2, recomputed: a^8 / (2^7 8!) e^a over e^-a; and the arguments of
+  // the reacted fractions, -37..0, and of %Ro.
+  const double a = 0.5 * std::log(2.0);
+  EXPECT_LE(std::pow(a, 8) / (128.0 * 40320.0) * std::exp(2.0 * a), fast_exp_short_relative_error);
   for (int k = 0; k <= 370000; ++k) {
     const double x = -1e-4 * k;
     ASSERT_LE(std::fabs(fast_exp_short_in_range(x) - std::exp(x)),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -170,6 +171,7 @@ TEST(Fit, TheCurveHoldsEveryValueTriedSortedByValueTheBestIncluded) {
   }
   EXPECT_EQ(values.size(), fit.tried.size());
   EXPECT_GT(values.size(), static_cast<std::size_t>(fit_scan_points));
+  EXPECT_TRUE(std::ranges::adjacent_find(values) == values.end());  // each value once
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   EXPECT_TRUE(best_seen);
   EXPECT_EQ(values.front(), 0.3);
