@@ -213,10 +213,13 @@ LineEvidence lines_evidence(const Points& points) {
     std::fill(out.line_of_point.begin(), out.line_of_point.end(), -1);
     out.lines = 0;
   }
-  const std::string r = "Clark-Evans R = " + fixed(out.clark_evans_r, 2);
+  // Points on one line or at one place span no area: R has no value.
+  const bool defined = std::isfinite(out.clark_evans_r);
+  const std::string r = defined ? "Clark-Evans R = " + fixed(out.clark_evans_r, 2)
+                                : std::string("Clark-Evans R not defined: the points span no area");
   e.summary = "Lines: " + percent(e.value) + " of the points lie on " + lines + " (yes from " +
               percent(rules.share_threshold) + ").\n" + r +
-              " (1 random, below 1 clustered, above 1 even).";
+              (defined ? " (1 random, below 1 clustered, above 1 even)." : ".");
   e.detail =
       "Survey lines: " + percent(e.value) + " of the " + std::to_string(points.size()) +
       " points lie on " + lines +
@@ -232,7 +235,7 @@ LineEvidence lines_evidence(const Points& points) {
       "have "
       "a line of neighbours. Answer: " +
       (e.answer ? "yes" : "no") + ". Nearest-neighbour ratio of Clark and Evans (1954): " + r +
-      ", z = " + fixed(out.clark_evans_z, 1) +
+      (defined ? ", z = " + fixed(out.clark_evans_z, 1) : std::string()) +
       " (R near 1 for random scatter, below 1 for clustered or line data, up to 2.15 for an even "
       "spread).";
   return out;

@@ -62,6 +62,12 @@ std::string count_reason(std::size_t n) {
 
 }  // namespace
 
+// The largest magnitude of a coordinate or value: far beyond any survey's
+// (metres, feet, degrees, grades), and small enough that the squares,
+// their sums and the sixth powers of a cubic trend's normal equations stay
+// finite; beyond it distances overflow to infinity.
+constexpr double largest_value = 1e30;
+
 PointFile read_points(std::string_view text) {
   PointFile file;
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -93,6 +99,8 @@ PointFile read_points(std::string_view text) {
         if (!reason) reason = "number out of range: " + quoted(fields[i]);
       } else if (!std::isfinite(parsed.value)) {
         if (!reason) reason = "not a finite number: " + quoted(fields[i]);
+      } else if (std::fabs(parsed.value) > largest_value) {
+        if (!reason) reason = "number too large to map: " + quoted(fields[i]) + " (beyond 1e30)";
       } else if (i < 3) {
         values[i] = parsed.value;
       }

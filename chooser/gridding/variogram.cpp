@@ -149,7 +149,12 @@ std::vector<VariogramBin> empirical_variogram(const Points& points, const BinRul
     const double zi = zs[i];
     const double* zj = zs.data() + i + 1;
     for (Eigen::Index c = 0; c < inside; ++c) {
-      const auto k = static_cast<std::size_t>(std::min(nbins - 1, static_cast<int>(in_widths(c))));
+      // The bin of the pair, the last one from its end on (the comparison
+      // comes before the conversion: a distance beyond the range of an int
+      // converts to nothing defined).
+      const double widths = in_widths(c);
+      const auto k = widths < nbins - 1 ? static_cast<std::size_t>(widths)
+                                        : static_cast<std::size_t>(nbins - 1);
       const double dz = zi - zj[near[static_cast<std::size_t>(c)]];
       sum_d[k] += near_d(c);
       sum_g[k] += dz * dz;

@@ -191,6 +191,20 @@ TEST(Evidence, DegenerateSetsAnswerNo) {
   }
 }
 
+// Points that span no area (one place, one east-west line) have no Clark-Evans
+// ratio: the words say so rather than print a not-a-number.
+TEST(LineEvidence, NoClarkEvansRatioWithoutAnArea) {
+  const Points one_place{{1, 2, 3}};
+  const Points one_line{{1, 1, 3}, {2, 1, 4}, {3, 1, 5}};
+  for (const Points& points : {one_place, one_line}) {
+    const LineEvidence lines = lines_evidence(points);
+    EXPECT_NE(lines.evidence.summary.find("Clark-Evans R not defined: the points span no area."),
+              std::string::npos)
+        << lines.evidence.summary;
+    EXPECT_EQ(lines.evidence.detail.find("nan"), std::string::npos) << lines.evidence.detail;
+  }
+}
+
 // A surface the trend fits exactly leaves only rounding error, which holds
 // no wave: a plane on scattered lattice points, and a plane of huge values.
 TEST(CyclicEvidence, AnExactTrendLeavesNothingCyclic) {

@@ -119,6 +119,21 @@ TEST(Variogram, PairLoopIsTheFormulaBitForBit) {
   }
 }
 
+// Points so far apart that their squared distances overflow: every pair
+// falls in a bin that exists (or none), and the fit is made (the bin of a
+// distance beyond an int's range once came out of the table).
+TEST(Variogram, DistancesThatOverflowStayInTheBins) {
+  const Points far_apart{
+      {-1e300, -1e300, 1}, {1e300, 1e300, 2}, {0, 0, 3}, {1e300, -1e300, 4}, {-1e300, 1e300, 5}};
+  const Points spread{{0, 0, 1}, {1e200, 0, 2}, {0, 1e200, 3}, {1, 1, 4}, {2, 1, 5}};
+  for (const Points& points : {far_apart, spread}) {
+    for (const auto& bin : chooser::gridding::empirical_variogram(points, {0.0, 15})) {
+      EXPECT_GT(bin.pairs, 0);
+    }
+    (void)chooser::gridding::fit_variogram(points);
+  }
+}
+
 // Bins that lie on a model are fitted back to its parameters, and the
 // model's own kind fits best.
 TEST(Variogram, FitRecoversTheModelOfExactBins) {
