@@ -9,6 +9,7 @@
 
 #include "csv_record.h"
 #include "input_error.h"
+#include "maturity/easy_ro_kinetics.h"
 #include "number_text.h"
 #include "read_text_file.h"
 
@@ -20,9 +21,8 @@ constexpr std::array<std::string_view, 2> columns = {"time_ma", "temperature_c"}
 
 // Times are Ma before present, none older than the Earth (4,540 Ma, G. B.
 // Dalrymple 2001, Geological Society of London Special Publications 190,
-// 205-221; rounded up); no temperature is below absolute zero.
+// 205-221; rounded up).
 constexpr double oldest_time_ma = 4600.0;
-constexpr double absolute_zero_c = -273.15;
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

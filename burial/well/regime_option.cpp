@@ -8,13 +8,12 @@
 
 #include "fmtio/fmtio.h"
 #include "input_error.h"
+#include "maturity/easy_ro_kinetics.h"
 #include "units.h"
 
 namespace burial::well {
 
 namespace {
-
-constexpr float absolute_zero_c = -273.15F;
 
 // A value typed at burial's keyboard, read as burial reads it: one
 // list-directed read of the console.

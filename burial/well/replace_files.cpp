@@ -51,6 +51,7 @@ class Temporaries {
   void add(std::string name) { names_.push_back(std::move(name)); }
   const std::string& operator[](std::size_t i) const { return names_[i]; }
   void release() { names_.clear(); }
+  void keep(std::size_t i) { names_[i].clear(); }  // left on disk
 
  private:
   std::vector<std::string> names_;
@@ -91,44 +92,33 @@ std::vector<std::filesystem::path> missing_directories(const std::filesystem::pa
 // and the second names removed once the set is in place.
 class OldFiles {
  public:
-  OldFiles() = default;
-  OldFiles(const OldFiles&) = delete;
-  OldFiles& operator=(const OldFiles&) = delete;
-  ~OldFiles() {
-    for (const Old& old : olds_) {
-      if (!old.second_name.empty()) ::unlink(old.second_name.c_str());
-    }
-  }
   // Refuses a target that is a directory before anything is renamed.
   void keep(const std::filesystem::path& target) {
-    Old old{.target = target.string(), .second_name = {}};
     struct stat status {};
-    if (::lstat(old.target.c_str(), &status) == 0) {
+    std::string second;
+    if (::lstat(target.c_str(), &status) == 0) {
       if (S_ISDIR(status.st_mode)) data_error(failure(target, "cannot be replaced", EISDIR));
-      old.second_name = second_name(target);
+      second = second_name(target);
     }
-    olds_.push_back(std::move(old));
+    targets_.push_back(target.string());
+    second_names_.add(std::move(second));
   }
-  // Puts back the old files of the first count targets.
+  // Puts back the old files of the first count targets (a second name put
+  // back is gone, and removing it again does nothing).
   void undo(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-      Old& old = olds_[i];
-      if (old.second_name.empty()) {
-        ::unlink(old.target.c_str());
-      } else if (::rename(old.second_name.c_str(), old.target.c_str()) == 0) {
-        old.second_name.clear();
+      if (second_names_[i].empty()) {
+        ::unlink(targets_[i].c_str());
+      } else if (::rename(second_names_[i].c_str(), targets_[i].c_str()) != 0) {
+        second_names_.keep(i);  // the old file is not lost: it stays under its second name
       }
     }
   }
 
  private:
-  struct Old {
-    std::string target;
-    std::string second_name;  // empty: there was no old file, or none could be kept
-  };
   // A hard link to the old file (to a link itself, not what it points to)
-  // under a free temporary name; none where the file system has no hard
-  // links.
+  // under a free temporary name; none (empty) where the file system has no
+  // hard links.
   static std::string second_name(const std::filesystem::path& target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       std::string name =
@@ -142,7 +132,8 @@ class OldFiles {
     }
     return {};
   }
-  std::vector<Old> olds_;
+  std::vector<std::string> targets_;
+  Temporaries second_names_;  // removed at the end: the old files they name are replaced
 };
 
 void replace_in(const std::filesystem::path& directory, std::span<const OutputFile> files) {

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "input_error.h"
 #include "inputs.h"
+#include "maturity/easy_ro_kinetics.h"
 #include "number_text.h"
 #include "outputs.h"
 #include "replace_files.h"
@@ -55,7 +56,6 @@ void check_tti(const CommandLine& line, const Horizon& horizon, const HorizonMat
 // No temperature of a path is below absolute zero: a history's come from
 // its regimes (a negative gradient, say).
 void check_temperatures(const CommandLine& line, const Horizon& horizon) {
-  constexpr double absolute_zero_c = -273.15;
   for (const PathPoint& point : horizon.path) {
     if (point.temperature_c >= absolute_zero_c) continue;
     data_error(input_name(line) + ": horizon " + horizon.name + ": the temperature at " +

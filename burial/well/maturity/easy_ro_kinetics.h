@@ -40,6 +40,8 @@ inline constexpr double gas_constant_kcal = 8.314462618 / 4184.0;
 
 // Kelvin at 0 degrees C.
 inline constexpr double zero_celsius_kelvin = 273.15;
+// No temperature is below it.
+inline constexpr double absolute_zero_c = -zero_celsius_kelvin;
 
 // Seconds in a million years of 365.25 days (the Julian year, IAU).
 inline constexpr double seconds_per_myr = 1.0e6 * 365.25 * 86400.0;

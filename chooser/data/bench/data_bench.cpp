@@ -93,15 +93,23 @@ void cyclic(benchmark::State& state) {
 }
 BENCHMARK(cyclic)->Unit(benchmark::kMillisecond);
 
+// The file read, its census and the three evidences, as a report takes
+// them; the lines evidence for what follows.
+LineEvidence read_census_and_evidence_once(PointFile& points) {
+  points = read_points(file_text());
+  benchmark::DoNotOptimize(take_census(points));
+  LineEvidence l = lines_evidence(points.points);
+  const TrendEvidence t = trend_evidence(points.points);
+  benchmark::DoNotOptimize(cyclic_evidence(points.points, t.residuals, l.line_of_point));
+  return l;
+}
+
 // What a report needs before the cross-validation: the file read, its
 // census and the three evidences.
 void read_census_and_evidence(benchmark::State& state) {
   for (auto _ : state) {
-    const PointFile points = read_points(file_text());
-    benchmark::DoNotOptimize(take_census(points));
-    const LineEvidence l = lines_evidence(points.points);
-    const TrendEvidence t = trend_evidence(points.points);
-    benchmark::DoNotOptimize(cyclic_evidence(points.points, t.residuals, l.line_of_point));
+    PointFile points;
+    benchmark::DoNotOptimize(read_census_and_evidence_once(points));
   }
 }
 BENCHMARK(read_census_and_evidence)->Unit(benchmark::kMillisecond);
@@ -117,11 +125,8 @@ BENCHMARK(variogram)->Unit(benchmark::kMillisecond);
 // variogram and the errors evidence.
 void read_census_evidence_and_variogram(benchmark::State& state) {
   for (auto _ : state) {
-    const PointFile points = read_points(file_text());
-    benchmark::DoNotOptimize(take_census(points));
-    const LineEvidence l = lines_evidence(points.points);
-    const TrendEvidence t = trend_evidence(points.points);
-    benchmark::DoNotOptimize(cyclic_evidence(points.points, t.residuals, l.line_of_point));
+    PointFile points;
+    const LineEvidence l = read_census_and_evidence_once(points);
     const auto fit = chooser::gridding::fit_variogram(points.points);
     benchmark::DoNotOptimize(
         chooser::gridding::errors_evidence(points.points, fit, l.line_of_point));
