@@ -1,6 +1,7 @@
 #include "outputs.h"
 
 #include <cstddef>
+#include <sstream>
 
 #include "csv_record.h"
 #include "number_text.h"
@@ -9,14 +10,14 @@ namespace burial::well {
 
 namespace {
 
-void add_row(std::string& text, std::initializer_list<std::string_view> fields) {
+void add_row(std::ostream& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
   for (const std::string_view field : fields) {
-    if (!first) text += ',';
-    text += field;
+    if (!first) out << ',';
+    out << field;
     first = false;
   }
-  text += csv_line_end;
+  out << csv_line_end;
 }
 
 }  // namespace
@@ -25,9 +26,8 @@ std::string_view measure_name(Measure measure) {
   return measure == Measure::tti ? "tti" : "ro_easy_pct";
 }
 
-std::string horizons_csv(std::span<const Horizon> horizons,
-                         std::span<const HorizonMaturity> maturity) {
-  std::string text;
+void write_horizons_csv(std::ostream& text, std::span<const Horizon> horizons,
+                        std::span<const HorizonMaturity> maturity) {
   add_row(text,
           {"horizon", "time_ma", "depth_km", "temperature_c", "tti", "ro_easy_pct", "ro_tti_pct"});
   for (std::size_t h = 0; h < horizons.size(); ++h) {
@@ -44,12 +44,17 @@ std::string horizons_csv(std::span<const Horizon> horizons,
                      fixed_text(mature.ro_tti_pct, ro_decimals)});
     }
   }
-  return text;
 }
 
-std::string windows_csv(std::span<const Horizon> horizons,
-                        std::span<const HorizonMaturity> maturity) {
-  std::string text;
+std::string horizons_csv(std::span<const Horizon> horizons,
+                         std::span<const HorizonMaturity> maturity) {
+  std::ostringstream text;
+  write_horizons_csv(text, horizons, maturity);
+  return std::move(text).str();
+}
+
+void write_windows_csv(std::ostream& text, std::span<const Horizon> horizons,
+                       std::span<const HorizonMaturity> maturity) {
   add_row(text, {"horizon", "measure", "threshold", "time_ma"});
   for (std::size_t h = 0; h < horizons.size(); ++h) {
     const std::string name = csv_field(horizons[h].name);
@@ -60,7 +65,13 @@ std::string windows_csv(std::span<const Horizon> horizons,
            crossing.time_ma ? fixed_text(*crossing.time_ma, crossing_decimals) : std::string()});
     }
   }
-  return text;
+}
+
+std::string windows_csv(std::span<const Horizon> horizons,
+                        std::span<const HorizonMaturity> maturity) {
+  std::ostringstream text;
+  write_windows_csv(text, horizons, maturity);
+  return std::move(text).str();
 }
 
 }  // namespace burial::well

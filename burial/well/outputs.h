@@ -3,6 +3,7 @@
 // maturity.
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,12 +21,17 @@ inline constexpr std::string_view csv_line_end = "\r\n";
 std::string_view measure_name(Measure measure);
 
 // One row per point: horizon,time_ma,depth_km,temperature_c,tti,
-// ro_easy_pct,ro_tti_pct. maturity[i] belongs to horizons[i].
+// ro_easy_pct,ro_tti_pct. maturity[i] belongs to horizons[i]. Written row
+// by row to `out`, or returned whole.
+void write_horizons_csv(std::ostream& out, std::span<const Horizon> horizons,
+                        std::span<const HorizonMaturity> maturity);
 std::string horizons_csv(std::span<const Horizon> horizons,
                          std::span<const HorizonMaturity> maturity);
 
 // One row per horizon and threshold: horizon,measure,threshold,time_ma, the
 // time empty when the threshold is never crossed.
+void write_windows_csv(std::ostream& out, std::span<const Horizon> horizons,
+                       std::span<const HorizonMaturity> maturity);
 std::string windows_csv(std::span<const Horizon> horizons,
                         std::span<const HorizonMaturity> maturity);
 

@@ -11,8 +11,9 @@
 #include "inputs.h"
 #include "maturity/easy_ro_kinetics.h"
 #include "number_text.h"
+#include "output/output_error.h"
+#include "output/output_set.h"
 #include "outputs.h"
-#include "replace_files.h"
 #include "summary.h"
 #include "terminal_text.h"
 #include "well_input.h"
@@ -93,15 +94,26 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       maturity.push_back(horizon_maturity(horizon.path, law.law));
       check_tti(line, horizon, maturity.back());
     }
-    const std::array<OutputFile, 2> files = {{
-        {horizons_file_name, horizons_csv(horizons, maturity)},
-        {windows_file_name, windows_csv(horizons, maturity)},
-    }};
-    replace_files(line.output_dir, files);
+    // Every file of the run is one set: replaced together at the end, or,
+    // when anything fails on the way, not at all.
+    output::OutputSet files;
+    files.make_directory(line.output_dir);
+    files.lock_directory(line.output_dir);
+    write_horizons_csv(files.add(line.output_dir / horizons_file_name), horizons, maturity);
+    write_windows_csv(files.add(line.output_dir / windows_file_name), horizons, maturity);
     out << (line.well_file ? well_summary_text(horizons, maturity, law)
                            : summary_text(horizons, maturity, law));
-    if (const int status = study_well(line, law.law, out, err); status != 0) return status;
+    std::vector<std::filesystem::path> drawn;
+    if (const int status = study_well(line, law.law, out, err, files, drawn); status != 0)
+      return status;
+    files.commit();
+    if (!drawn.empty()) out << '\n';
+    for (const std::filesystem::path& picture : drawn)
+      out << "Burial-history diagram: " << picture.string() << '\n';
     return finish_output(out, err, "summary");
+  } catch (const output::OutputError& error) {
+    err << "burial-well: " << terminal_text(error.what()) << '\n';
+    return status_data;
   } catch (const InputError& error) {
     err << "burial-well: " << terminal_text(error.what()) << '\n';
     if (error.status() == status_usage) err << "Try burial-well --help.\n";

@@ -47,14 +47,15 @@ std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& /*wa
   return horizons;
 }
 
-int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err) {
+int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err,
+               output::OutputSet& files, std::vector<std::filesystem::path>& drawn) {
   const study::StudyRequest& request = line.study;
   if (!line.well_file || (!request.fit && !request.sweep && !request.plot)) return 0;
   const ReadWell well = read_well(line);
   study::StudyRequest with_dir = request;
   with_dir.output_dir_given = line.output_dir_given;
-  const study::StudyContext context{line.output_dir, &out, &err, study::stderr_is_terminal(),
-                                    "gnuplot"};
+  const study::StudyContext context{line.output_dir, &out,   &err,  study::stderr_is_terminal(),
+                                    "gnuplot",       &files, &drawn};
   return study::run_study(well.file, well.options, law, with_dir, context);
 }
 

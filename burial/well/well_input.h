@@ -3,12 +3,14 @@
 // the study (fit, sweep, diagram) run on it after them.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
 #include "command_line.h"
 #include "horizon.h"
 #include "maturity/horizon_maturity.h"
+#include "output/output_set.h"
 
 namespace burial::well {
 
@@ -18,7 +20,9 @@ namespace burial::well {
 std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& warnings);
 
 // Runs what the study options ask for on the well, after horizons.csv and
-// windows.csv; the exit status (0 when nothing is asked).
-int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err);
+// windows.csv, its files added to the run's set and the diagram's pictures
+// to `drawn`; the exit status (0 when nothing is asked).
+int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err,
+               output::OutputSet& files, std::vector<std::filesystem::path>& drawn);
 
 }  // namespace burial::well

@@ -69,15 +69,16 @@ else
   fail "no window: $(cat "$work/err")"
 fi
 
-# gnuplot failing: its message, status 1, no picture (the CSV files stay).
+# gnuplot failing: its message, status 1, no file written (the CSV files
+# neither: the run's files are one set).
 mkdir "$work/bin"
 printf '#!/bin/sh\necho "gnuplot: broken on purpose" >&2\nexit 1\n' >"$work/bin/gnuplot"
 chmod +x "$work/bin/gnuplot"
 status=0
 PATH="$work/bin:$PATH" draw "$work/broken" --plot -o pictures || status=$?
 [ "$status" = 1 ] || fail "a failing gnuplot: status $status, not 1"
-grep -qF 'burial-well: the burial-history diagram: gnuplot: broken on purpose' "$work/err" || fail "a failing gnuplot is not reported: $(cat "$work/err")"
-if compgen -G "$work/broken/pictures/*burial-history*" >/dev/null; then fail "a failing gnuplot left a picture"; fi
+grep -qF 'burial-well: the burial-history diagram: gnuplot could not draw it: gnuplot: broken on purpose' "$work/err" || fail "a failing gnuplot is not reported: $(cat "$work/err")"
+[ ! -e "$work/broken/pictures" ] || fail "a failing gnuplot left files: $(ls -A "$work/broken/pictures")"
 
 # gnuplot missing.
 status=0

@@ -1,6 +1,7 @@
 // The burial-history diagram drawn by gnuplot: to a window, or to
-// burial-history.svg and burial-history.png in a directory, each file
-// written under a temporary name and renamed when whole.
+// burial-history.svg and burial-history.png in a directory, files of the
+// run's set of outputs (or of a set of their own, put in place when both
+// are drawn).
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "diagram_data.h"
+#include "output/output_set.h"
 
 namespace burial::well::study {
 
@@ -17,7 +19,8 @@ inline constexpr const char* diagram_base_name = "burial-history";
 struct PlotRequest {
   bool screen = false;  // a window; else files into dir
   std::filesystem::path dir = ".";
-  std::string gnuplot = "gnuplot";  // the program, looked up in PATH
+  std::string gnuplot = "gnuplot";     // the program, looked up in PATH
+  output::OutputSet* files = nullptr;  // the set the pictures join; none: their own
 };
 
 struct PlotOutcome {

@@ -29,18 +29,23 @@ std::string num(double value) {
   return text;
 }
 
-// A gnuplot string in single quotes, in which only a quote is special.
+// A gnuplot string in single quotes, in which only a quote is special; a
+// control character (a line end would end the command) is shown as \xNN.
 std::string quoted(const std::string& text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
   std::string out = "'";
-  for (char c : text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xf];
+      continue;
+    }
     if (c == '\'') out += '\'';
     out += c;
   }
   return out + "'";
-}
-
-std::string path_text(const fs::path& dir, const char* name) {
-  return quoted((dir / name).string());
 }
 
 void write_file(const fs::path& path, const std::string& text) {
@@ -126,7 +131,7 @@ void write_diagram_data(const BurialDiagram& d, const fs::path& dir) {
 namespace {
 
 // The drawing itself, the same for every output.
-std::string drawing(const BurialDiagram& d, const fs::path& data_dir) {
+std::string drawing(const BurialDiagram& d) {
   const double oldest = d.oldest_ma > 0 ? d.oldest_ma : 1.0;
   const double deepest = d.deepest_km > 0 ? d.deepest_km * 1.06 : 1.0;
   const WindowBands bands = window_bands(d.shading);
@@ -192,17 +197,17 @@ std::string drawing(const BurialDiagram& d, const fs::path& data_dir) {
                 bands.gas_high);
   char iso_title[48];
   std::snprintf(iso_title, sizeof iso_title, "isotherms every %g °C", d.isotherm_step_c);
-  draw += "plot " + path_text(data_dir, oil_file) +
+  draw += "plot " + quoted(oil_file) +
           " using 1:2:3 with filledcurves fc rgb '#3aa655' fs transparent solid 0.35 noborder "
           "title " +
           quoted(oil_title) + " noenhanced, \\\n";
-  draw += "     " + path_text(data_dir, gas_file) +
+  draw += "     " + quoted(gas_file) +
           " using 1:2:3 with filledcurves fc rgb '#e0603a' fs transparent solid 0.35 noborder "
           "title " +
           quoted(gas_title) + " noenhanced, \\\n";
-  draw += "     " + path_text(data_dir, isotherms_file) +
+  draw += "     " + quoted(isotherms_file) +
           " using 1:2 with lines lw 1 dt 2 lc rgb '#c03030' title " + quoted(iso_title) + ", \\\n";
-  draw += "     " + path_text(data_dir, horizons_file) +
+  draw += "     " + quoted(horizons_file) +
           " using 1:2 with lines lw 1.6 lc rgb '#4a3520' title 'burial of each horizon'\n";
   draw += "unset object\nunset label\nunset key\nset ylabel ''\nset format y ''\n";
 
@@ -216,32 +221,43 @@ std::string drawing(const BurialDiagram& d, const fs::path& data_dir) {
             ", graph 1 nohead dt 3 lc rgb '#808080'\n";
   }
   draw += "set key inside top right samplen 1 font ',9'\n";
-  draw += "plot " + path_text(data_dir, ro_profile_file) +
+  draw += "plot " + quoted(ro_profile_file) +
           " using 2:1 with linespoints lw 1.6 pt 7 ps 0.5 lc rgb '#1f4e9a' title 'Easy%Ro' "
           "noenhanced, \\\n";
   draw +=
       "     '' using 3:1 with lines lw 1 dt 2 lc rgb '#6a8ac0' title '%Ro from TTI' "
       "noenhanced, \\\n";
-  draw += "     " + path_text(data_dir, measured_ro_file) +
+  draw += "     " + quoted(measured_ro_file) +
           " using 2:1 with points pt 6 ps 1.1 lw 1.5 lc rgb 'black' title 'measured'\n";
   draw += "unset arrow\nunset logscale x\n";
 
   // Right: today's temperature.
   draw += "set lmargin at screen 0.83\nset rmargin at screen 0.97\n";
+  // From 0 C (or the coldest, below it) to the hottest, never empty: a
+  // column at 0 C throughout still gets a panel one step wide.
   double hottest = 0;
-  for (const ProfilePoint& p : d.temperature_profile) hottest = std::max(hottest, p.temperature_c);
-  for (const MeasuredPoint& p : d.measured_temperatures) hottest = std::max(hottest, p.value);
+  double coldest = 0;
+  for (const ProfilePoint& p : d.temperature_profile) {
+    hottest = std::max(hottest, p.temperature_c);
+    coldest = std::min(coldest, p.temperature_c);
+  }
+  for (const MeasuredPoint& p : d.measured_temperatures) {
+    hottest = std::max(hottest, p.value);
+    coldest = std::min(coldest, p.value);
+  }
   // At most five labelled temperatures across the narrow panel.
   double t_step = 10;
   for (double step : {10.0, 20.0, 25.0, 50.0, 100.0}) {
     t_step = step;
-    if (std::ceil(hottest / step) <= 5) break;
+    if (std::ceil(hottest / step) - std::floor(coldest / step) <= 5) break;
   }
-  draw += "set xrange [0:" + num(std::ceil(hottest / t_step) * t_step) + "]\nset xtics " +
-          num(t_step) + "\nset xlabel 'Temperature today (°C)'\n";
-  draw += "plot " + path_text(data_dir, profile_file) +
+  const double t_low = std::floor(coldest / t_step) * t_step;
+  const double t_high = std::max(std::ceil(hottest / t_step) * t_step, t_low + t_step);
+  draw += "set xrange [" + num(t_low) + ":" + num(t_high) + "]\nset xtics " + num(t_step) +
+          "\nset xlabel 'Temperature today (°C)'\n";
+  draw += "plot " + quoted(profile_file) +
           " using 2:1 with lines lw 1.6 lc rgb '#c03030' title 'model', \\\n";
-  draw += "     " + path_text(data_dir, measured_t_file) +
+  draw += "     " + quoted(measured_t_file) +
           " using 2:1 with points pt 8 ps 1.1 lw 1.5 lc rgb 'black' title 'measured'\n";
   draw += "unset multiplot\n";
   draw += "reset\n";
@@ -252,11 +268,11 @@ std::string drawing(const BurialDiagram& d, const fs::path& data_dir) {
 }  // namespace
 
 void write_diagram_script(const BurialDiagram& d, const fs::path& data_dir) {
-  write_file(data_dir / draw_file, drawing(d, data_dir));
+  write_file(data_dir / draw_file, drawing(d));
 }
 
-std::string diagram_script(const fs::path& data_dir, const DiagramTarget& target) {
-  const std::string load = "set encoding utf8\nload " + path_text(data_dir, draw_file) + "\n";
+std::string diagram_script(const DiagramTarget& target) {
+  const std::string load = "set encoding utf8\nload " + quoted(draw_file) + "\n";
   std::string s;
 
   if (target.screen) {
@@ -271,17 +287,18 @@ std::string diagram_script(const fs::path& data_dir, const DiagramTarget& target
     s += load;
     return s;
   }
-  if (!target.svg.empty()) {
+  const auto descriptor = [](int fd) { return quoted("/dev/fd/" + std::to_string(fd)); };
+  if (target.svg) {
     s += "set terminal svg size 1200,750 dynamic enhanced font 'Sans,12' background rgb 'white'\n";
-    s += "set output " + quoted(target.svg.string()) + "\n" + load;
+    s += "set output " + descriptor(svg_descriptor) + "\n" + load;
     s += "unset output\n";
   }
-  if (!target.png.empty()) {
+  if (target.png) {
     s += "if (strstrt(' ' . GPVAL_TERMINALS . ' ', ' pngcairo ') > 0) { set terminal pngcairo size "
          "1500,940 "
          "enhanced font 'Sans,12' background rgb 'white' } else { set terminal png size "
          "1500,940 enhanced background rgb 'white' }\n";
-    s += "set output " + quoted(target.png.string()) + "\n" + load;
+    s += "set output " + descriptor(png_descriptor) + "\n" + load;
     s += "unset output\n";
   }
   return s;

@@ -14,21 +14,26 @@ namespace burial::well::study {
 // of lines separated by blank lines).
 void write_diagram_data(const BurialDiagram& diagram, const std::filesystem::path& dir);
 
-// Where the script draws.
+// Where the script draws. gnuplot opens no file by name: the pictures go to
+// descriptors that the program running it hands over, open on files it
+// made itself.
 struct DiagramTarget {
-  bool screen = false;        // a window (qt, wxt or x11), kept open
-  std::filesystem::path svg;  // else these files (an empty path: not drawn)
-  std::filesystem::path png;
+  bool screen = false;  // a window (qt, wxt or x11), kept open
+  bool svg = false;     // else these, to the descriptors below
+  bool png = false;
 };
+inline constexpr int svg_descriptor = 3;
+inline constexpr int png_descriptor = 4;
 
-// Writes the gnuplot commands that draw the diagram from the data files of
-// `data_dir` into that directory.
+// Writes the gnuplot commands that draw the diagram from the data files
+// into the directory of the data files. gnuplot runs in that directory:
+// the script names them by their own names, never by a path.
 void write_diagram_script(const BurialDiagram& diagram, const std::filesystem::path& data_dir);
 
 // The script that sets each output of the target in turn and draws the
-// diagram of `data_dir` into it. Drawing to a window when gnuplot has no
-// window terminal ends gnuplot with status 3.
-std::string diagram_script(const std::filesystem::path& data_dir, const DiagramTarget& target);
+// diagram into it. Drawing to a window when gnuplot has no window terminal
+// ends gnuplot with status 3.
+std::string diagram_script(const DiagramTarget& target);
 
 inline constexpr int no_window_terminal_status = 3;
 

@@ -1,18 +1,13 @@
 #include "study_command.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <fstream>
-#include <system_error>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
 #include "burial_plot.h"
 #include "diagram_data.h"
 #include "fit.h"
+#include "output/output_error.h"
 #include "progress.h"
 #include "sweep.h"
 #include "well_view.h"
@@ -95,52 +90,15 @@ std::optional<StudyError> check_request(const StudyRequest& request, const WellF
 
 namespace {
 
-// A file written under a temporary name in its directory and renamed over
-// the old one when whole; false (with the reason on err) when it cannot be.
-template <class Write>
-bool write_whole(const fs::path& dir, const std::string& name, std::ostream& err, Write write) {
-  std::error_code error;
-  fs::create_directories(dir, error);
-  const fs::path target = dir / name;
-  const fs::path part = dir / ("." + name + "." + std::to_string(::getpid()) + ".part");
-  {
-    std::ofstream file(part, std::ios::binary | std::ios::trunc);
-    try {
-      if (file) write(file);
-    } catch (...) {
-      file.close();
-      fs::remove(part, error);
-      throw;
-    }
-    file.flush();
-    if (!file) {
-      err << "burial-well: cannot write " << target.string() << ": " << std::strerror(errno)
-          << '\n';
-      fs::remove(part, error);
-      return false;
-    }
-  }
-  fs::rename(part, target, error);
-  if (error) {
-    err << "burial-well: cannot write " << target.string() << ": " << error.message() << '\n';
-    fs::remove(part, error);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
-              const StudyRequest& request, const StudyContext& context) {
+int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+               const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
+               std::vector<fs::path>& drawn) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
   if (request.fit) {
     const FitBounds bounds = fit_bounds(*request.fit, file);
     const FitResult result = fit_parameter(file, options, law, *request.fit, bounds);
-    const std::string csv = fit_csv(*request.fit, result);
-    if (!write_whole(context.output_dir, fit_file_name, err, [&](std::ostream& f) { f << csv; }))
-      return 1;
+    files.add(context.output_dir / fit_file_name) << fit_csv(*request.fit, result);
     out << '\n' << fit_report(*request.fit, result);
     if (const std::string warning = fit_warning(*request.fit, result, bounds); !warning.empty())
       err << "burial-well: " << warning;
@@ -155,9 +113,7 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
       progress.update(done, seconds);
       last_seconds = seconds;
     };
-    if (!write_whole(context.output_dir, sweep_file_name, err,
-                     [&](std::ostream& f) { run_sweep(file, options, law, run, f); }))
-      return 1;
+    run_sweep(file, options, law, run, files.add(context.output_dir / sweep_file_name));
     progress.finish(last_seconds);
   }
   if (request.plot) {
@@ -169,7 +125,7 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
       maturity.push_back(horizon_maturity(horizon.path, law));
     const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
     PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
-                     context.gnuplot};
+                     context.gnuplot, &files};
     PlotOutcome outcome = plot_burial_diagram(diagram, plot);
     if (plot.screen && outcome.error) {
       err << "burial-well: no window could be opened; writing the diagram to files instead\n";
@@ -180,11 +136,33 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
       err << "burial-well: the burial-history diagram: " << *outcome.error << '\n';
       return 1;
     }
-    if (!outcome.written.empty()) out << '\n';
-    for (const fs::path& written : outcome.written)
-      out << "Burial-history diagram: " << written.string() << '\n';
+    drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
   }
   return 0;
+}
+
+}  // namespace
+
+int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
+              const StudyRequest& request, const StudyContext& context) {
+  if (context.files != nullptr && context.drawn != nullptr)
+    return study_into(file, options, law, request, context, *context.files, *context.drawn);
+  // The study's files on their own, put in place together.
+  try {
+    output::OutputSet files;
+    files.make_directory(context.output_dir);
+    std::vector<fs::path> drawn;
+    if (const int status = study_into(file, options, law, request, context, files, drawn))
+      return status;
+    files.commit();
+    if (!drawn.empty()) *context.out << '\n';
+    for (const fs::path& picture : drawn)
+      *context.out << "Burial-history diagram: " << picture.string() << '\n';
+    return 0;
+  } catch (const output::OutputError& error) {
+    *context.err << "burial-well: " << error.what() << '\n';
+    return 1;
+  }
 }
 
 }  // namespace burial::well::study

@@ -7,10 +7,12 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "maturity/horizon_maturity.h"
 #include "model/well_file.h"
 #include "model/well_model.h"
+#include "output/output_set.h"
 #include "study_options.h"
 
 namespace burial::well::study {
@@ -51,13 +53,19 @@ struct StudyContext {
   std::ostream* err = nullptr;   // warnings and the progress line
   bool err_is_terminal = false;  // the progress line rewritten in place
   std::string gnuplot = "gnuplot";
+  // The run's set of output files, which the study's files join, and where
+  // the diagram's pictures are listed, to be named once the set is in
+  // place. Without a set the study's files are a set of their own, put in
+  // place at its end, and the pictures are named on out.
+  output::OutputSet* files = nullptr;
+  std::vector<std::filesystem::path>* drawn = nullptr;
 };
 
 // Runs the fit, the sweep and the diagram that the request asks for, in
-// that order, writing fit.csv and sweep.csv into the output directory (each
-// under a temporary name, then renamed). Returns the exit status: 0, or 1
-// when a file cannot be written or the diagram cannot be drawn (the message
-// on err).
+// that order, writing fit.csv, sweep.csv and the diagram's pictures into
+// the output directory. Returns the exit status: 0, or 1 when the diagram
+// cannot be drawn (the message on err). Throws output::OutputError when a
+// file cannot be written.
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
               const StudyRequest& request, const StudyContext& context);
 

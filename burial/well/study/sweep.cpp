@@ -112,7 +112,16 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
       ++written;
       room.notify_all();
       lock.unlock();
-      out << text;
+      try {
+        out << text;
+      } catch (...) {
+        // A write that fails (a full device) ends the sweep here: the
+        // workers stop at their next value.
+        lock.lock();
+        if (!failure) failure = std::current_exception();
+        room.notify_all();
+        break;
+      }
       lock.lock();
     }
     const bool all_done = finished_workers == workers;

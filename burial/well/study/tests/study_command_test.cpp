@@ -131,7 +131,7 @@ TEST_F(RunStudy, AnOutputThatCannotBeWrittenIsADataErrorNamingTheFile) {
   StudyRequest request;
   ASSERT_FALSE(set_sweep(request, "surface=5:6:1"));
   EXPECT_EQ(run(request, blocker), 1);
-  EXPECT_NE(err.str().find("burial-well: cannot write " + (blocker / "sweep.csv").string()),
+  EXPECT_NE(err.str().find("burial-well: " + blocker.string() + ": not a directory"),
             std::string::npos)
       << err.str();
 }
