@@ -26,51 +26,55 @@ std::string_view measure_name(Measure measure) {
   return measure == Measure::tti ? "tti" : "ro_easy_pct";
 }
 
-void write_horizons_csv(std::ostream& text, std::span<const Horizon> horizons,
-                        std::span<const HorizonMaturity> maturity) {
-  add_row(text,
+void write_horizons_header(std::ostream& out) {
+  add_row(out,
           {"horizon", "time_ma", "depth_km", "temperature_c", "tti", "ro_easy_pct", "ro_tti_pct"});
-  for (std::size_t h = 0; h < horizons.size(); ++h) {
-    const Horizon& horizon = horizons[h];
-    const std::string name = csv_field(horizon.name);
-    for (std::size_t i = 0; i < horizon.path.size(); ++i) {
-      const PathPoint& point = horizon.path[i];
-      const MaturityPoint& mature = maturity[h].points[i];
-      const std::optional<double>& depth = horizon.depth_km[i];
-      add_row(text, {name, shortest_text(point.time_ma, horizon.precision),
-                     depth ? shortest_text(*depth, horizon.precision) : std::string(),
-                     shortest_text(point.temperature_c, horizon.precision),
-                     shortest_text(mature.tti), fixed_text(mature.ro_easy_pct, ro_decimals),
-                     fixed_text(mature.ro_tti_pct, ro_decimals)});
-    }
+}
+
+void write_horizon_rows(std::ostream& out, const Horizon& horizon,
+                        const HorizonMaturity& maturity) {
+  const std::string name = csv_field(horizon.name);
+  for (std::size_t i = 0; i < horizon.path.size(); ++i) {
+    const PathPoint& point = horizon.path[i];
+    const MaturityPoint& mature = maturity.points[i];
+    const std::optional<double>& depth = horizon.depth_km[i];
+    add_row(out, {name, shortest_text(point.time_ma, horizon.precision),
+                  depth ? shortest_text(*depth, horizon.precision) : std::string(),
+                  shortest_text(point.temperature_c, horizon.precision), shortest_text(mature.tti),
+                  fixed_text(mature.ro_easy_pct, ro_decimals),
+                  fixed_text(mature.ro_tti_pct, ro_decimals)});
+  }
+}
+
+void write_windows_header(std::ostream& out) {
+  add_row(out, {"horizon", "measure", "threshold", "time_ma"});
+}
+
+void write_window_rows(std::ostream& out, const Horizon& horizon, const HorizonMaturity& maturity) {
+  const std::string name = csv_field(horizon.name);
+  for (const Crossing& crossing : maturity.crossings) {
+    add_row(
+        out,
+        {name, measure_name(crossing.threshold.measure), shortest_text(crossing.threshold.value),
+         crossing.time_ma ? fixed_text(*crossing.time_ma, crossing_decimals) : std::string()});
   }
 }
 
 std::string horizons_csv(std::span<const Horizon> horizons,
                          std::span<const HorizonMaturity> maturity) {
   std::ostringstream text;
-  write_horizons_csv(text, horizons, maturity);
+  write_horizons_header(text);
+  for (std::size_t h = 0; h < horizons.size(); ++h)
+    write_horizon_rows(text, horizons[h], maturity[h]);
   return std::move(text).str();
-}
-
-void write_windows_csv(std::ostream& text, std::span<const Horizon> horizons,
-                       std::span<const HorizonMaturity> maturity) {
-  add_row(text, {"horizon", "measure", "threshold", "time_ma"});
-  for (std::size_t h = 0; h < horizons.size(); ++h) {
-    const std::string name = csv_field(horizons[h].name);
-    for (const Crossing& crossing : maturity[h].crossings) {
-      add_row(
-          text,
-          {name, measure_name(crossing.threshold.measure), shortest_text(crossing.threshold.value),
-           crossing.time_ma ? fixed_text(*crossing.time_ma, crossing_decimals) : std::string()});
-    }
-  }
 }
 
 std::string windows_csv(std::span<const Horizon> horizons,
                         std::span<const HorizonMaturity> maturity) {
   std::ostringstream text;
-  write_windows_csv(text, horizons, maturity);
+  write_windows_header(text);
+  for (std::size_t h = 0; h < horizons.size(); ++h)
+    write_window_rows(text, horizons[h], maturity[h]);
   return std::move(text).str();
 }
 

@@ -20,18 +20,19 @@ inline constexpr std::string_view csv_line_end = "\r\n";
 // The name a measure has in windows.csv.
 std::string_view measure_name(Measure measure);
 
-// One row per point: horizon,time_ma,depth_km,temperature_c,tti,
-// ro_easy_pct,ro_tti_pct. maturity[i] belongs to horizons[i]. Written row
-// by row to `out`, or returned whole.
-void write_horizons_csv(std::ostream& out, std::span<const Horizon> horizons,
-                        std::span<const HorizonMaturity> maturity);
+// horizons.csv: a header, then one row per point: horizon,time_ma,
+// depth_km,temperature_c,tti,ro_easy_pct,ro_tti_pct. Written horizon by
+// horizon, or made whole (maturity[i] belongs to horizons[i]).
+void write_horizons_header(std::ostream& out);
+void write_horizon_rows(std::ostream& out, const Horizon& horizon, const HorizonMaturity& maturity);
 std::string horizons_csv(std::span<const Horizon> horizons,
                          std::span<const HorizonMaturity> maturity);
 
-// One row per horizon and threshold: horizon,measure,threshold,time_ma, the
-// time empty when the threshold is never crossed.
-void write_windows_csv(std::ostream& out, std::span<const Horizon> horizons,
-                       std::span<const HorizonMaturity> maturity);
+// windows.csv: a header, then one row per horizon and threshold: horizon,
+// measure,threshold,time_ma, the time empty when the threshold is never
+// crossed.
+void write_windows_header(std::ostream& out);
+void write_window_rows(std::ostream& out, const Horizon& horizon, const HorizonMaturity& maturity);
 std::string windows_csv(std::span<const Horizon> horizons,
                         std::span<const HorizonMaturity> maturity);
 

@@ -65,6 +65,21 @@ void check_temperatures(const CommandLine& line, const Horizon& horizon) {
   }
 }
 
+// Of a path and its maturity only the last point, today's, which is all
+// the summary reads.
+template <class T>
+void keep_last(std::vector<T>& values) {
+  if (values.size() <= 1) return;
+  std::vector<T> last{values.back()};
+  values.swap(last);
+}
+
+void keep_present_day(Horizon& horizon, HorizonMaturity& maturity) {
+  keep_last(horizon.path);
+  keep_last(horizon.depth_km);
+  keep_last(maturity.points);
+}
+
 int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
   out.flush();
   if (out) return 0;
@@ -86,21 +101,29 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       return finish_output(out, err, "version");
     }
     const RoLawInfo& law = chosen_law(line.ro_law);
-    const std::vector<Horizon> horizons = read_input(line, err);
-    std::vector<HorizonMaturity> maturity;
-    maturity.reserve(horizons.size());
-    for (const Horizon& horizon : horizons) {
-      check_temperatures(line, horizon);
-      maturity.push_back(horizon_maturity(horizon.path, law.law));
-      check_tti(line, horizon, maturity.back());
-    }
+    std::vector<Horizon> horizons = read_input(line, err);
     // Every file of the run is one set: replaced together at the end, or,
-    // when anything fails on the way, not at all.
+    // when anything fails on the way, not at all. The rows are written
+    // horizon by horizon, and of each horizon only its present day is kept
+    // for the summary.
     output::OutputSet files;
     files.make_directory(line.output_dir);
     files.lock_directory(line.output_dir);
-    write_horizons_csv(files.add(line.output_dir / horizons_file_name), horizons, maturity);
-    write_windows_csv(files.add(line.output_dir / windows_file_name), horizons, maturity);
+    std::ostream& horizons_out = files.add(line.output_dir / horizons_file_name);
+    std::ostream& windows_out = files.add(line.output_dir / windows_file_name);
+    write_horizons_header(horizons_out);
+    write_windows_header(windows_out);
+    std::vector<HorizonMaturity> maturity;
+    maturity.reserve(horizons.size());
+    for (Horizon& horizon : horizons) {
+      check_temperatures(line, horizon);
+      HorizonMaturity mature = horizon_maturity(horizon.path, law.law);
+      check_tti(line, horizon, mature);
+      write_horizon_rows(horizons_out, horizon, mature);
+      write_window_rows(windows_out, horizon, mature);
+      keep_present_day(horizon, mature);
+      maturity.push_back(std::move(mature));
+    }
     out << (line.well_file ? well_summary_text(horizons, maturity, law)
                            : summary_text(horizons, maturity, law));
     std::vector<std::filesystem::path> drawn;

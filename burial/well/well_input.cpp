@@ -36,12 +36,15 @@ ReadWell read_well(const CommandLine& line) {
 
 std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& /*warnings*/) {
   const ReadWell well = read_well(line);
-  const WellResult model = model_well(well.file, well.options);
+  WellResult model = model_well(well.file, well.options);
   std::vector<Horizon> horizons;
   horizons.reserve(model.horizons.size());
-  for (const HorizonPath& path : model.horizons) {
-    Horizon horizon{path.name, path.path, {}, Precision::double_precision};
+  // Each path moved, not copied, and the model's depths let go as they are
+  // taken: a well of thousands of units has millions of points.
+  for (HorizonPath& path : model.horizons) {
+    Horizon horizon{path.name, std::move(path.path), {}, Precision::double_precision};
     horizon.depth_km.assign(path.depth_km.begin(), path.depth_km.end());
+    decltype(path.depth_km)().swap(path.depth_km);
     horizons.push_back(std::move(horizon));
   }
   return horizons;
