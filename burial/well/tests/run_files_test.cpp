@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,9 +121,18 @@ TEST(RunFiles, LinksAtTheNamesAreReplacedNotFollowed) {
   write_file(dir.path() / "well.txt", files_well);
   fs::create_directory(dir.path() / "victims");
   fs::create_directory(dir.path() / "out");
+  // Links at the names and at names a temporary could be given by a
+  // predictable rule (".NAME.PID.part", for the process numbers that come
+  // next).
+  long last_pid = 0;
+  std::ifstream("/proc/sys/kernel/ns_last_pid") >> last_pid;
   for (const std::string& name : every_file) {
     write_file(dir.path() / "victims" / name, "keep");
     fs::create_symlink(dir.path() / "victims" / name, dir.path() / "out" / name);
+    for (long pid = last_pid + 1; last_pid > 0 && pid <= last_pid + 64; ++pid) {
+      fs::create_symlink(dir.path() / "victims" / name,
+                         dir.path() / "out" / ("." + name + "." + std::to_string(pid) + ".part"));
+    }
   }
   const WellRun run = run_well_in(dir.path(), {"well.txt", "--fit", "gradient", "--sweep",
                                                "surface=5:20:5", "--plot", "-o", "out"});
