@@ -49,6 +49,36 @@ else
   fail "default run failed: $(cat "$work/err")"
 fi
 
+# Links at the pictures' names are replaced, not written through; a gnuplot
+# that fails on the second picture replaces neither and leaves no temporary.
+mkdir "$work/links"
+echo keep >"$work/victim"
+ln -s "$work/victim" "$work/links/burial-plot.svg"
+ln -s "$work/victim" "$work/links/burial-plot.png"
+if run_plot "$run" --svg --png -o "$work/links"; then
+  [ "$(cat "$work/victim")" = keep ] || fail "a link's target was written through"
+  { [ ! -L "$work/links/burial-plot.svg" ] && [ ! -L "$work/links/burial-plot.png" ]; } ||
+    fail "a picture is still a link"
+else
+  fail "plot over links failed: $(cat "$work/err")"
+fi
+mkdir "$work/halfway" "$work/bin"
+echo old >"$work/halfway/burial-plot.svg"
+echo old >"$work/halfway/burial-plot.png"
+real_gnuplot=$(command -v gnuplot)
+cat >"$work/bin/gnuplot" <<FAKE
+#!/bin/sh
+case "\$*" in *png*) echo "broken on purpose" >&2; exit 1 ;; esac
+exec "$real_gnuplot" "\$@"
+FAKE
+chmod +x "$work/bin/gnuplot"
+if PATH="$work/bin:$PATH" run_plot "$run" --svg --png -o "$work/halfway"; then
+  fail "a failing gnuplot went unreported"
+fi
+[ "$(cat "$work/halfway/burial-plot.svg")" = old ] || fail "a failed run replaced the SVG"
+[ "$(cat "$work/halfway/burial-plot.png")" = old ] || fail "a failed run replaced the PNG"
+[ -z "$(find "$work/halfway" -name '.*' -print)" ] || fail "a failed run left a temporary"
+
 # When each phase began: the crossings worked out in plot-fixture.sh, and
 # variants of that run, each made in the run's directory.
 onset_logged_early() { # the onset report stands before the estimate
