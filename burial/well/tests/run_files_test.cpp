@@ -148,7 +148,7 @@ TEST(RunFiles, NamesThatWouldEndAGnuplotStringAreOnlyNames) {
   const ScratchDir dir("burial-well-names");
   write_file(dir.path() / "well.txt", files_well);
   const fs::path planted = dir.path() / "PWNED";
-  for (const std::string& quote : {"'", "\""}) {
+  for (const std::string quote : {"'", "\""}) {
     const std::string name =
         "out" + quote + "\nsystem(\"touch " + planted.string() + "\")\n" + quote + "\\ #";
     const WellRun run = run_well_in(dir.path(), {"well.txt", "--plot", "-o", name});
