@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
   const chooser::Options& options = std::get<chooser::Options>(parsed);
   if (options.mode == chooser::RunMode::consultation)
     return console::run_on_terminal([](console::Console& c) { chooser::run_chooser(c); });
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file size limit a write fails and is told, not fatal
   return chooser::run_with_data(options, std::cout, std::cerr);
 }

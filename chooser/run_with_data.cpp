@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "analysis.h"
 #include "console/console.h"
@@ -10,6 +12,8 @@
 #include "gridding/grid.h"
 #include "json_report.h"
 #include "load_points.h"
+#include "output/output_error.h"
+#include "output/output_set.h"
 #include "plot.h"
 #include "run_chooser.h"
 #include "screen_notes.h"
@@ -47,18 +51,27 @@ int grid_and_plot(const Options& o, const report::Analysis& a, const report::Rep
     return fail(err, shown + ": no grid of cell " + report::number(cell, 6) + ": " + e.what());
   }
   const gridding::MethodInfo& info = gridding::method_info(method);
+  // The grid and the plot are one set: both replaced, or neither.
+  std::vector<std::string> notes;
+  try {
+    output::OutputSet set;
+    if (!o.grid_output.empty()) report::add_grid_file(set, grid, o.grid_output);
+    if (o.plot) {
+      report::PlotOutcome plot = report::draw_plot(
+          a.file.points, grid, {shown + ": " + std::string(info.title), o.plot_output}, set);
+      if (!plot.problem.empty()) return fail(err, plot.problem);
+      notes = std::move(plot.notes);
+    }
+    set.commit();
+  } catch (const output::OutputError& e) {
+    return fail(err, e.what());
+  }
+  for (const std::string& note : notes) err << "chooser: gnuplot: " << note << '\n';
   if (!o.grid_output.empty()) {
-    const std::string problem = report::write_grid_file(grid, o.grid_output);
-    if (!problem.empty()) return fail(err, problem);
     err << "chooser: wrote " << o.grid_output << ": " << info.title << ", " << grid.nx << " by "
         << grid.ny << " cells of " << report::number(cell, 6) << '\n';
   }
-  if (o.plot) {
-    const std::string problem = report::draw_plot(
-        a.file.points, grid, {shown + ": " + std::string(info.title), o.plot_output});
-    if (!problem.empty()) return fail(err, problem);
-    if (!o.plot_output.empty()) err << "chooser: wrote " << o.plot_output << '\n';
-  }
+  if (!o.plot_output.empty()) err << "chooser: wrote " << o.plot_output << '\n';
   return 0;
 }
 

@@ -10,7 +10,7 @@ namespace chooser {
 
 // Reads the file, says what the options ask for and gives the exit status:
 // 1 when the file cannot be read or holds no points, or an output cannot be
-// written.
+// written (the grid and the plot file are then both left as they were).
 int run_with_data(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace chooser

@@ -165,7 +165,9 @@ void OutputSet::add_file(const fs::path& target, bool for_child) {
   for (int attempt = 0; attempt < 100 && file->fd < 0; ++attempt) {
     BlockedSignals blocked;
     std::string name = free_name(target, "", random);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // A child's file is open for reading too: what it wrote can be checked.
+    const int access = for_child ? O_RDWR : O_WRONLY;
+    const int fd = ::open(name.c_str(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       throw OutputError(failure(target, "cannot be written", errno));

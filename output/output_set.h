@@ -43,7 +43,8 @@ class OutputSet {
   std::ostream& add(const std::filesystem::path& target);
 
   // A new file of the set written by another process: the descriptor of
-  // its temporary, open for writing, to hand to the child.
+  // its temporary, to hand to the child, open for reading and writing so
+  // that what the child wrote can be read back (pread) and checked.
   int add_for_child(const std::filesystem::path& target);
 
   // Writes out, syncs and closes every file, then renames each temporary

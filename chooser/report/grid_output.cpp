@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <ostream>
 
 namespace chooser::report {
 
@@ -13,20 +11,16 @@ double default_cell(const data::Census& census) {
   return longer > 0 ? longer / 100.0 : 0.0;
 }
 
-std::string write_grid_file(const gridding::Grid& grid, const std::string& path) {
+void add_grid_file(output::OutputSet& set, const gridding::Grid& grid, const std::string& path) {
   std::string ext = path.substr(std::min(path.size(), path.find_last_of('.') + 1));
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return path + ": cannot create: " + std::strerror(errno);
+  std::ostream& out = set.add(path);
   if (ext == "grd") {
     gridding::write_surfer_ascii(out, grid);
   } else {
     gridding::write_esri_ascii(out, grid);
   }
-  out.close();
-  if (!out) return path + ": cannot write the grid";
-  return {};
 }
 
 }  // namespace chooser::report

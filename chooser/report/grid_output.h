@@ -5,6 +5,7 @@
 
 #include "data/census.h"
 #include "gridding/grid.h"
+#include "output/output_set.h"
 
 namespace chooser::report {
 
@@ -12,8 +13,9 @@ namespace chooser::report {
 // span no area.
 double default_cell(const data::Census& census);
 
-// Writes ESRI ASCII (.asc) or Surfer ASCII (.grd), by the extension; gives
-// the message that says why it failed, or nothing.
-std::string write_grid_file(const gridding::Grid& grid, const std::string& path);
+// Adds the grid's file to the set (put in place by the set's commit): ESRI
+// ASCII (.asc) or Surfer ASCII (.grd), by the extension. Throws
+// output::OutputError, naming the file, when it cannot be made or written.
+void add_grid_file(output::OutputSet& set, const gridding::Grid& grid, const std::string& path);
 
 }  // namespace chooser::report

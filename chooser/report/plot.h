@@ -1,27 +1,31 @@
 // The points and a gridded surface drawn with gnuplot: in a window, or into
-// an SVG or PNG file.
+// an SVG or PNG file of the run's output set.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/points.h"
 #include "gridding/grid.h"
+#include "output/output_set.h"
 
 namespace chooser::report {
 
 struct PlotRequest {
-  std::string title;   // above the plot
+  std::string title;   // above the plot, as it is
   std::string output;  // .svg or .png; empty: a window
 };
 
-// The gnuplot script that draws the grid file and the points file (x y z
-// lines) as the request asks: a colour map of the surface under the points.
-std::string plot_script(const PlotRequest& request, const std::string& grid_data,
-                        const std::string& points_data);
+struct PlotOutcome {
+  std::string problem;             // why it could not be drawn; empty when it was
+  std::vector<std::string> notes;  // what gnuplot said when it drew (its warnings)
+};
 
-// Draws through gnuplot; gives the message that says why it could not, or
-// nothing.
-std::string draw_plot(const data::Points& points, const gridding::Grid& grid,
-                      const PlotRequest& request);
+// Draws through gnuplot, the picture into a file of the set (put in place
+// by the set's commit) when the request names one. Throws
+// output::OutputError when the plot's file or the scratch files gnuplot
+// reads cannot be made or written.
+PlotOutcome draw_plot(const data::Points& points, const gridding::Grid& grid,
+                      const PlotRequest& request, output::OutputSet& set);
 
 }  // namespace chooser::report

@@ -70,6 +70,31 @@ TEST(OutputSet, ReplacesLinksAndSecondNamesWithFilesOfTheirOwn) {
   EXPECT_EQ(read_file(dir / "other-name"), "keep me too");
 }
 
+TEST(OutputSet, AFileWrittenByAChildIsReadBackAndReplacedWithTheOthers) {
+  Scratch dir;
+  write_file(dir / "plot.svg", "old plot");
+  {
+    OutputSet set;
+    set.add(dir / "grid.asc") << "grid";
+    const int fd = set.add_for_child(dir / "plot.svg");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      static_cast<void>(::write(fd, "<svg/>", 6));
+      ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+    char back[16] = {};
+    ASSERT_EQ(::pread(fd, back, sizeof back, 0), 6);
+    EXPECT_EQ(std::string(back), "<svg/>");
+    EXPECT_EQ(read_file(dir / "plot.svg"), "old plot");
+    set.commit();
+  }
+  EXPECT_EQ(read_file(dir / "plot.svg"), "<svg/>");
+  EXPECT_EQ(read_file(dir / "grid.asc"), "grid");
+  EXPECT_EQ(names_in(dir.path()), (Names{"grid.asc", "plot.svg"}));
+}
+
 TEST(OutputSet, AFailedOrAbandonedSetReplacesNothingAndRemovesWhatItMade) {
   Scratch dir;
   write_file(dir / "a.csv", "old a");
