@@ -7,7 +7,7 @@
 #include <ostream>
 #include <utility>
 
-#include "gnuplot_run.h"
+#include "output/gnuplot_run.h"
 #include "output/scratch_directory.h"
 #include "plot_script.h"
 
@@ -44,7 +44,7 @@ void write_points_data(std::ostream& out, const data::Points& points) {
 // What gnuplot said last: the message that stopped it, or the warning of
 // a picture it could not finish.
 std::string last_said(const std::string& log) {
-  const std::vector<std::string> messages = gnuplot_messages(log);
+  const std::vector<std::string> messages = output::gnuplot_messages(log);
   return messages.empty() ? std::string() : ": " + messages.back();
 }
 
@@ -71,27 +71,27 @@ PlotOutcome draw_plot(const data::Points& points, const gridding::Grid& grid,
   const int messages = scratch.add_for_child("messages");
   const int picture = terminal == PlotTerminal::window ? -1 : set.add_for_child(request.output);
 
-  const GnuplotEnd end =
-      run_gnuplot(scratch.path(), plot_script_name, {request.title}, picture, messages);
+  const output::GnuplotEnd end = output::run_gnuplot(
+      {scratch.path(), plot_script_name, {request.title}, picture, messages, {}});
   // gnuplot's messages are its own: they go to standard error, never into
   // a report on standard output.
   const std::string named = request.output.empty() ? std::string() : request.output + ": ";
   switch (end.kind) {
-    case GnuplotEnd::Kind::not_found:
+    case output::GnuplotEnd::Kind::not_found:
       return refused("gnuplot not found; install it (Debian: gnuplot-nox)");
-    case GnuplotEnd::Kind::not_started:
+    case output::GnuplotEnd::Kind::not_started:
       return refused(std::string("cannot start gnuplot: ") + std::strerror(end.number));
-    case GnuplotEnd::Kind::signalled:
+    case output::GnuplotEnd::Kind::signalled:
       return refused(named + "gnuplot could not draw the plot: it was ended by signal " +
                      std::to_string(end.number) + " (" + ::strsignal(end.number) + ")");
-    case GnuplotEnd::Kind::exited:
+    case output::GnuplotEnd::Kind::exited:
       break;
   }
   if (end.number != 0)
     return refused(named + "gnuplot could not draw the plot" + last_said(end.log));
-  if (picture >= 0 && !plot_ends_whole(read_tail(picture, 64), terminal))
+  if (picture >= 0 && !plot_ends_whole(output::read_tail(picture, 64), terminal))
     return refused(named + "gnuplot did not write the whole plot" + last_said(end.log));
-  return {{}, gnuplot_messages(end.log)};
+  return {{}, output::gnuplot_messages(end.log)};
 }
 
 }  // namespace chooser::report

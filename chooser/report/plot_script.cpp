@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "output/gnuplot_run.h"
+
 namespace chooser::report {
 
 PlotTerminal plot_terminal(const std::string& output) {
@@ -59,14 +61,10 @@ std::string plot_script(PlotTerminal terminal) {
 
 bool plot_ends_whole(std::string_view tail, PlotTerminal terminal) {
   switch (terminal) {
-    case PlotTerminal::svg: {
-      const auto last = tail.find_last_not_of(" \t\r\n");
-      return last != std::string_view::npos && tail.substr(0, last + 1).ends_with("</svg>");
-    }
+    case PlotTerminal::svg:
+      return output::picture_ends_whole(tail, output::PictureFormat::svg);
     case PlotTerminal::png:
-      // The IEND chunk: no data, and its CRC, which is fixed (PNG
-      // specification, ISO/IEC 15948:2003, 11.2.5).
-      return tail.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
+      return output::picture_ends_whole(tail, output::PictureFormat::png);
     case PlotTerminal::window:
       return true;
   }

@@ -1,22 +1,15 @@
 #include "burial_plot.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
-#include <utility>
-#include <vector>
+#include <string>
+#include <tuple>
 
 #include "diagram_script.h"
+#include "output/gnuplot_run.h"
 #include "output/output_error.h"
+#include "output/scratch_directory.h"
 
 namespace burial::well::study {
 
@@ -24,92 +17,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A private directory under TMPDIR, removed with its content.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "burial-well-plot-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
+constexpr const char* script_name = "plot.gp";
 
- private:
-  fs::path path_;
-};
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// gnuplot's last message, without its place in the script; empty when it
+// said nothing.
+std::string last_message(const std::string& log) {
+  const std::vector<std::string> messages = output::gnuplot_messages(log);
+  return messages.empty() ? std::string() : messages.back();
 }
 
-struct RunResult {
-  int status = -1;  // exit status, -1 when it could not start or was killed
-  std::string error;
-};
-
-// What gnuplot said when it failed, in a line: its last message, without
-// the script's name and line that lead it.
-std::string gnuplot_message(const std::string& log) {
-  std::string last;
-  std::size_t at = 0;
-  while (at < log.size()) {
-    const std::size_t end = std::min(log.find('\n', at), log.size());
-    std::string line = log.substr(at, end - at);
-    at = end + 1;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (line.find_first_not_of(" ^") == std::string::npos) continue;
-    if (line.starts_with('"')) {
-      if (const std::size_t colon = line.find(": "); colon != std::string::npos)
-        line.erase(0, colon + 2);
-    }
-    last = line;
+// Why gnuplot drew nothing, in our words; nullopt when it drew.
+std::optional<std::string> failure(const output::GnuplotEnd& end, const std::string& program) {
+  using Kind = output::GnuplotEnd::Kind;
+  switch (end.kind) {
+    case Kind::not_found:
+      return program + " not found; install it (Debian: apt install gnuplot-nox)";
+    case Kind::not_started:
+      return "cannot run " + program + ": " + std::strerror(end.number);
+    case Kind::signalled:
+      return program + " was stopped by signal " + std::to_string(end.number);
+    case Kind::exited:
+      break;
   }
-  return last;
-}
-
-// Runs gnuplot on plot.gp in the directory `work`, its output and messages
-// into work/log, the descriptors given open in it as 3 and 4.
-RunResult run_gnuplot(const std::string& program, const fs::path& work,
-                      std::initializer_list<std::pair<int, int>> descriptors) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  const fs::path log = work / "log";
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  // Each descriptor by way of a copy above them all, so that dup2 always
-  // makes a new one (a descriptor dup2'd onto itself keeps close-on-exec).
-  std::vector<int> copies;
-  for (const auto& [from, to] : descriptors) {
-    const int copy = ::fcntl(from, F_DUPFD_CLOEXEC, 10);
-    if (copy < 0) continue;
-    copies.push_back(copy);
-    posix_spawn_file_actions_adddup2(&actions, copy, to);
-  }
-  posix_spawn_file_actions_addchdir_np(&actions, work.c_str());
-  std::string script_name = "plot.gp";
-  char* argv[] = {const_cast<char*>(program.c_str()), script_name.data(), nullptr};
-  pid_t pid = 0;
-  const int spawned = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  for (const int copy : copies) ::close(copy);
-  if (spawned != 0) {
-    if (spawned == ENOENT)
-      return {-1, program + " not found; install it (Debian: apt install gnuplot-nox)"};
-    return {-1, "cannot run " + program + ": " + std::strerror(spawned)};
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) return {WEXITSTATUS(status), gnuplot_message(read_text(log))};
-  return {-1, program + " was stopped by signal " + std::to_string(WTERMSIG(status))};
+  if (end.number == 0) return std::nullopt;
+  const std::string said = last_message(end.log);
+  return said.empty() ? std::string("gnuplot could not draw the diagram")
+                      : "gnuplot could not draw it: " + said;
 }
 
 }  // namespace
@@ -122,60 +55,55 @@ bool display_named() {
 
 PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest& request) {
   PlotOutcome outcome;
-  TempDir work;
-  if (work.path().empty()) {
-    outcome.error = "cannot make a temporary directory for the plot";
-    return outcome;
-  }
-  DiagramTarget target;
-  target.screen = request.screen;
-  target.svg = target.png = !request.screen;
   try {
-    write_diagram_data(diagram, work.path());
-    write_diagram_script(diagram, work.path());
-    std::ofstream main_script(work.path() / "plot.gp", std::ios::binary);
-    main_script << diagram_script(target);
-    if (!main_script.flush()) throw std::runtime_error("cannot write the plot's script");
-  } catch (const std::exception& e) {
-    outcome.error = e.what();
-    return outcome;
-  }
+    // gnuplot reads the data and the script by their own names in a
+    // directory of its own, and writes the pictures through descriptors:
+    // no name of the user's enters its script.
+    output::ScratchDirectory scratch("burial-well-plot");
+    DiagramTarget target;
+    target.screen = request.screen;
+    target.svg = target.png = !request.screen;
+    write_diagram_data(diagram, scratch);
+    write_diagram_script(diagram, scratch);
+    scratch.add(script_name, "the diagram's script") << diagram_script(target) << std::flush;
+    output::GnuplotRun run{scratch.path(), script_name, {}, -1, scratch.add_for_child("log"), {},
+                           request.gnuplot};
 
-  if (request.screen) {
-    const RunResult run = run_gnuplot(request.gnuplot, work.path(), {});
-    if (run.status == no_window_terminal_status) {
-      outcome.no_window = true;
-      outcome.error = "gnuplot has no window terminal (qt, wxt or x11)";
-    } else if (run.status != 0) {
-      outcome.error = run.error.empty() ? "gnuplot could not draw the diagram" : run.error;
+    if (request.screen) {
+      const output::GnuplotEnd end = output::run_gnuplot(run);
+      if (end.kind == output::GnuplotEnd::Kind::exited && end.number == no_window_terminal_status) {
+        outcome.no_window = true;
+        outcome.error = "gnuplot has no window terminal (qt, wxt or x11)";
+      } else {
+        outcome.error = failure(end, request.gnuplot);
+      }
+      return outcome;
     }
-    return outcome;
-  }
 
-  // The pictures as new files of the set, which gnuplot writes through the
-  // descriptors it is given.
-  const std::string base = diagram_base_name;
-  const fs::path svg = request.dir / (base + ".svg");
-  const fs::path png = request.dir / (base + ".png");
-  std::optional<output::OutputSet> own;
-  output::OutputSet& files = request.files != nullptr ? *request.files : own.emplace();
-  try {
+    // The pictures as new files of the set.
+    const std::string base = diagram_base_name;
+    const fs::path svg = request.dir / (base + ".svg");
+    const fs::path png = request.dir / (base + ".png");
+    std::optional<output::OutputSet> own;
+    output::OutputSet& files = request.files != nullptr ? *request.files : own.emplace();
     const int svg_fd = files.add_for_child(svg);
     const int png_fd = files.add_for_child(png);
-    const RunResult run = run_gnuplot(request.gnuplot, work.path(),
-                                      {{svg_fd, svg_descriptor}, {png_fd, png_descriptor}});
-    if (run.status != 0) {
-      outcome.error = run.status < 0 || run.error.empty()
-                          ? (run.error.empty() ? "gnuplot could not draw the diagram" : run.error)
-                          : "gnuplot could not draw it: " + run.error;
+    run.descriptors = {{svg_fd, svg_descriptor}, {png_fd, png_descriptor}};
+    const output::GnuplotEnd end = output::run_gnuplot(run);
+    outcome.error = failure(end, request.gnuplot);
+    if (outcome.error) return outcome;
+    for (const auto& [fd, format, target] : {std::tuple{svg_fd, output::PictureFormat::svg, svg},
+                                             std::tuple{png_fd, output::PictureFormat::png, png}}) {
+      if (output::picture_ends_whole(output::read_tail(fd, 64), format)) continue;
+      // Its messages then tell of the drawing, not of the failed writes.
+      outcome.error = target.string() + ": gnuplot did not write the whole picture";
       return outcome;
     }
     if (own) own->commit();
+    outcome.written = {svg, png};
   } catch (const output::OutputError& e) {
     outcome.error = e.what();
-    return outcome;
   }
-  outcome.written = {svg, png};
   return outcome;
 }
 

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <stdexcept>
 
 namespace burial::well::study {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -48,10 +44,8 @@ std::string quoted(const std::string& text) {
   return out + "'";
 }
 
-void write_file(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+void write_file(output::ScratchDirectory& dir, const char* name, const std::string& text) {
+  dir.add(name, "the diagram's data") << text << std::flush;
 }
 
 // A band as blocks of "time top bottom" rows, a block ending where the
@@ -80,13 +74,13 @@ std::string points_text(const std::vector<MeasuredPoint>& points) {
 
 }  // namespace
 
-void write_diagram_data(const BurialDiagram& d, const fs::path& dir) {
+void write_diagram_data(const BurialDiagram& d, output::ScratchDirectory& dir) {
   std::string text;
   for (const HorizonCurve& h : d.horizons) {
     for (const TimeDepth& p : h.points) text += num(p.time_ma) + ' ' + num(p.depth_km) + '\n';
     text += '\n';
   }
-  write_file(dir / horizons_file, text.empty() ? "NaN NaN\n" : text);
+  write_file(dir, horizons_file, text.empty() ? "NaN NaN\n" : text);
 
   text.clear();
   for (const Isoline& line : d.isotherms) {
@@ -102,15 +96,15 @@ void write_diagram_data(const BurialDiagram& d, const fs::path& dir) {
     }
     if (open) text += '\n';
   }
-  write_file(dir / isotherms_file, text.empty() ? "NaN NaN\n" : text);
+  write_file(dir, isotherms_file, text.empty() ? "NaN NaN\n" : text);
 
-  write_file(dir / oil_file, band_text(d.oil_window));
-  write_file(dir / gas_file, band_text(d.gas_window));
+  write_file(dir, oil_file, band_text(d.oil_window));
+  write_file(dir, gas_file, band_text(d.gas_window));
 
   text.clear();
   for (const ProfilePoint& p : d.temperature_profile)
     text += num(p.depth_km) + ' ' + num(p.temperature_c) + '\n';
-  write_file(dir / profile_file, text.empty() ? "NaN NaN\n" : text);
+  write_file(dir, profile_file, text.empty() ? "NaN NaN\n" : text);
 
   // Horizons from the top down: depth, Easy%Ro, %Ro from the TTI.
   std::vector<const HorizonCurve*> by_depth;
@@ -122,10 +116,10 @@ void write_diagram_data(const BurialDiagram& d, const fs::path& dir) {
   for (const HorizonCurve* h : by_depth)
     text += num(h->present_depth_km) + ' ' + num(h->present_ro_easy_pct) + ' ' +
             num(h->present_ro_tti_pct) + '\n';
-  write_file(dir / ro_profile_file, text.empty() ? "NaN NaN NaN\n" : text);
+  write_file(dir, ro_profile_file, text.empty() ? "NaN NaN NaN\n" : text);
 
-  write_file(dir / measured_ro_file, points_text(d.measured_ro));
-  write_file(dir / measured_t_file, points_text(d.measured_temperatures));
+  write_file(dir, measured_ro_file, points_text(d.measured_ro));
+  write_file(dir, measured_t_file, points_text(d.measured_temperatures));
 }
 
 namespace {
@@ -267,8 +261,8 @@ std::string drawing(const BurialDiagram& d) {
 
 }  // namespace
 
-void write_diagram_script(const BurialDiagram& d, const fs::path& data_dir) {
-  write_file(data_dir / draw_file, drawing(d));
+void write_diagram_script(const BurialDiagram& d, output::ScratchDirectory& dir) {
+  write_file(dir, draw_file, drawing(d));
 }
 
 std::string diagram_script(const DiagramTarget& target) {

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "diagram_data.h"
+#include "output/scratch_directory.h"
 
 namespace burial::well::study {
 
 // Writes the diagram's data files into `dir` (gnuplot's own format: blocks
-// of lines separated by blank lines).
-void write_diagram_data(const BurialDiagram& diagram, const std::filesystem::path& dir);
+// of lines separated by blank lines). Throws output::OutputError when it
+// cannot.
+void write_diagram_data(const BurialDiagram& diagram, output::ScratchDirectory& dir);
 
 // Where the script draws. gnuplot opens no file by name: the pictures go to
 // descriptors that the program running it hands over, open on files it
@@ -28,7 +30,7 @@ inline constexpr int png_descriptor = 4;
 // Writes the gnuplot commands that draw the diagram from the data files
 // into the directory of the data files. gnuplot runs in that directory:
 // the script names them by their own names, never by a path.
-void write_diagram_script(const BurialDiagram& diagram, const std::filesystem::path& data_dir);
+void write_diagram_script(const BurialDiagram& diagram, output::ScratchDirectory& dir);
 
 // The script that sets each output of the target in turn and draws the
 // diagram into it. Drawing to a window when gnuplot has no window terminal

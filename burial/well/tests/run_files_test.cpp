@@ -172,6 +172,22 @@ TEST(RunFiles, AFullDeviceStopsTheRunAndReplacesNothing) {
   set.expect_unchanged("a file size limit");
 }
 
+// gnuplot ends with status 0 when the device is full under its pictures:
+// a picture cut short is found, said, and nothing is replaced.
+TEST(RunFiles, APictureCutShortByAFullDeviceReplacesNothing) {
+  if (!have_gnuplot()) GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox)";
+  OldSet set;
+  const fs::path err = set.dir.path() / "err";
+  ChildProcess child(well_options(set.dir.path(), {"well.txt", "--plot", "-o", "out"}, err, 20000));
+  const ChildEnd end = child.wait_for(std::chrono::seconds(60));
+  EXPECT_EQ(end.status, 1);
+  const std::string message = read_whole_file(err).value_or("");
+  EXPECT_NE(message.find("burial-history."), std::string::npos) << message;
+  EXPECT_EQ(message.find("Burial-history diagram:"), std::string::npos) << message;
+  fs::remove(err);
+  set.expect_unchanged("a picture past the file size limit");
+}
+
 TEST(RunFiles, ASignalLeavesTheOldSetAndNoTemporary) {
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
     OldSet set;

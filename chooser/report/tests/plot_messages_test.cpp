@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "gnuplot_run.h"
+#include "output/gnuplot_run.h"
 #include "plot_script.h"
 
 namespace chooser::report {
 namespace {
+
+using output::gnuplot_messages;
 
 struct MessagesCase {
   const char* name;

@@ -1,4 +1,4 @@
-#include "gnuplot_run.h"
+#include "output/gnuplot_run.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <sstream>
 
-namespace chooser::report {
+namespace output {
 namespace {
 
 // A message's place in the script: "\"NAME\" line N: ", its length or 0.
@@ -33,24 +33,34 @@ bool caret_line(std::string_view line) {
 
 }  // namespace
 
-GnuplotEnd run_gnuplot(const std::filesystem::path& dir, const std::string& script,
-                       const std::vector<std::string>& args, int picture_fd, int messages_fd) {
+GnuplotEnd run_gnuplot(const GnuplotRun& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, messages_fd, STDERR_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, picture_fd >= 0 ? picture_fd : messages_fd,
+  posix_spawn_file_actions_adddup2(&actions, run.messages_fd, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, run.picture_fd >= 0 ? run.picture_fd : run.messages_fd,
                                    STDOUT_FILENO);
-  std::vector<std::string> words{"gnuplot", "-c", script};
-  words.insert(words.end(), args.begin(), args.end());
+  // Each further descriptor by way of a copy above them all, so that dup2
+  // always makes a new one (one dup2'd onto itself keeps close-on-exec).
+  std::vector<int> copies;
+  for (const auto& [ours, its] : run.descriptors) {
+    const int copy = ::fcntl(ours, F_DUPFD_CLOEXEC, 10);
+    if (copy < 0) continue;
+    copies.push_back(copy);
+    posix_spawn_file_actions_adddup2(&actions, copy, its);
+  }
+  std::vector<std::string> words{run.program, "-c", run.script};
+  words.insert(words.end(), run.args.begin(), run.args.end());
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int spawned = ::posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      ::posix_spawnp(&pid, run.program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  for (const int copy : copies) ::close(copy);
   GnuplotEnd end;
   if (spawned != 0) {
     end.kind = spawned == ENOENT ? GnuplotEnd::Kind::not_found : GnuplotEnd::Kind::not_started;
@@ -71,7 +81,7 @@ GnuplotEnd run_gnuplot(const std::filesystem::path& dir, const std::string& scri
     end.kind = GnuplotEnd::Kind::signalled;
     end.number = WTERMSIG(status);
   }
-  end.log = read_tail(messages_fd, std::size_t{1} << 16);
+  end.log = read_tail(run.messages_fd, std::size_t{1} << 16);
   return end;
 }
 
@@ -115,4 +125,18 @@ std::vector<std::string> gnuplot_messages(std::string_view log) {
   return messages;
 }
 
-}  // namespace chooser::report
+bool picture_ends_whole(std::string_view tail, PictureFormat format) {
+  switch (format) {
+    case PictureFormat::svg: {
+      const auto last = tail.find_last_not_of(" \t\r\n");
+      return last != std::string_view::npos && tail.substr(0, last + 1).ends_with("</svg>");
+    }
+    case PictureFormat::png:
+      // The IEND chunk: no data, and its CRC, which is fixed (PNG
+      // specification, ISO/IEC 15948:2003, 11.2.5).
+      return tail.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
+  }
+  return false;
+}
+
+}  // namespace output
