@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "data/frame.h"
 #include "gridding/point_index.h"
 
 namespace chooser::gridding {
@@ -54,7 +55,9 @@ struct Crossings {
 // For each pair of lines, their closest pair of points, if no farther apart
 // than the median distance from a point to the next one on its own line:
 // where two tracks cross, the same place measured twice.
-Crossings find_crossings(const Points& points, const std::vector<int>& line_of) {
+// The distances are compared alone: the same in the frame of the points.
+Crossings find_crossings(const Points& given, const std::vector<int>& line_of) {
+  const Points points = data::frame_of(given).to_frame(given);
   Crossings result;
   if (line_of.size() != points.size()) return result;
   const PointIndex index(points);

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -344,6 +346,117 @@ TEST(GuideQuotes, TheReportAndTheEvidenceOnTheShippedSurvey) {
   EXPECT_EQ(j["answers"]["lines"]["answer"], "yes");
   EXPECT_NE(guide.find("│ │Your data suggest: yes."), std::string::npos);
 }
+
+// The report of a point set does not depend on the unit of its
+// coordinates or on their origin: the shipped survey with x and y scaled by
+// powers of ten from 1e-160 to 1e100, and shifted, gives the same answers,
+// statistics, ranking of the methods, errors of z and recommendations; the
+// quantities in units of length (the extent, the variogram's range, the
+// wavelength) are those of the survey, scaled. Within 1e-6 (relative; about
+// 3e-11 is seen): the scaled coordinates are the survey's rounded once to
+// 17 digits, and the variogram's optimum, at a flat minimum, moves within
+// the tolerance of its search.
+struct Placement {
+  const char* name;
+  double scale;
+  double shift;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class ReportScaleFree : public ::testing::TestWithParam<Placement> {};
+
+// The members of an answer that are lengths.
+bool is_length(const std::string& name) {
+  return name == "wavelength" || name == "range";
+}
+
+void expect_near(double got, double want, const std::string& what) {
+  EXPECT_NEAR(got, want, 1e-6 * std::fabs(want) + 1e-12) << what;
+}
+
+TEST_P(ReportScaleFree, TheSameReportInAnyUnitOfLength) {
+  const Placement& placement = GetParam();
+  const ScratchDir dir("chooser-scale");
+  const std::string survey = read_whole_file(EXAMPLES_DIR "/line-survey.xyz").value_or("");
+  ASSERT_FALSE(survey.empty());
+  std::istringstream in(survey);
+  std::string moved, header;
+  std::getline(in, header);
+  moved = header + "\n";
+  for (double x, y, z; in >> x >> y >> z;) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", x * placement.scale + placement.shift,
+                  y * placement.scale - placement.shift, z);
+    moved += line;
+  }
+  testing::write_file(dir.path() / "survey.xyz", survey);
+  testing::write_file(dir.path() / "moved.xyz", moved);
+  const CliRun base_run = run_chooser_in(dir.path(), {"--report", "survey.xyz", "--json"});
+  const CliRun moved_run = run_chooser_in(dir.path(), {"--report", "moved.xyz", "--json"});
+  ASSERT_EQ(base_run.status, 0) << base_run.err;
+  ASSERT_EQ(moved_run.status, 0) << moved_run.err;
+  const nlohmann::json base = nlohmann::json::parse(base_run.out);
+  const nlohmann::json got = nlohmann::json::parse(moved_run.out);
+
+  for (const char* same : {"recommendation", "recommendation_if_reserve", "reserve", "reasoning"})
+    EXPECT_EQ(got[same], base[same]) << same;
+  for (const char* same : {"points", "header", "duplicates", "conflicting", "skipped"})
+    EXPECT_EQ(got["census"][same], base["census"][same]) << same;
+  const nlohmann::json& extent = base["census"]["extent"];
+  const double size = std::max(extent["xmax"].get<double>() - extent["xmin"].get<double>(),
+                               extent["ymax"].get<double>() - extent["ymin"].get<double>());
+  for (const auto& [name, value] : extent.items()) {
+    const double shift = name[0] == 'x' ? placement.shift : name[0] == 'y' ? -placement.shift : 0;
+    const double scale = name[0] == 'z' ? 1.0 : placement.scale;
+    EXPECT_NEAR((got["census"]["extent"][name].get<double>() - shift) / scale, value.get<double>(),
+                1e-9 * size)
+        << name;
+  }
+
+  for (const auto& [question, answer] : base["answers"].items()) {
+    for (const auto& [name, value] : answer.items()) {
+      const std::string what = question + "." + name;
+      const nlohmann::json& other = got["answers"][question][name];
+      if (name == "summary" || name == "detail") continue;  // their words name lengths
+      if (value.is_number_float()) {
+        ASSERT_TRUE(other.is_number()) << what;
+        expect_near(other.get<double>() / (is_length(name) ? placement.scale : 1.0),
+                    value.get<double>(), what);
+      } else {
+        EXPECT_EQ(other, value) << what;
+      }
+    }
+  }
+
+  // The methods in the same order, each with the same errors of z.
+  ASSERT_EQ(got["cross_validation"].size(), base["cross_validation"].size());
+  for (std::size_t i = 0; i < base["cross_validation"].size(); ++i) {
+    const nlohmann::json& want = base["cross_validation"][i];
+    const nlohmann::json& row = got["cross_validation"][i];
+    EXPECT_EQ(row["method"], want["method"]) << i;
+    EXPECT_EQ(row["predicted"], want["predicted"]) << want["method"];
+    EXPECT_EQ(row["failed"], want["failed"]) << want["method"];
+    for (const char* figure : {"rmse", "mean_error", "msse"}) {
+      if (want[figure].is_null()) {
+        EXPECT_TRUE(row[figure].is_null()) << want["method"] << " " << figure;
+      } else {
+        expect_near(row[figure].get<double>(), want[figure].get<double>(),
+                    want["method"].get<std::string>() + " " + figure);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ReportScaleFree,
+    ::testing::Values(Placement{"scaled_1e_minus_160", 1e-160, 0},
+                      Placement{"scaled_1e_minus_100", 1e-100, 0}, Placement{"as_given", 1, 0},
+                      Placement{"scaled_1e100", 1e100, 0}, Placement{"shifted_by_5e6", 1, 5e6},
+                      Placement{"scaled_1e_minus_160_and_shifted", 1e-160, 3e-154}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped survey without --reserve: its lines are not read as a cycle,
 // so the rules recommend (rule 3, a trend surface for its dome), and
