@@ -418,7 +418,8 @@ TEST_P(ReportScaleFree, TheSameReportInAnyUnitOfLength) {
 
   for (const auto& [question, answer] : base["answers"].items()) {
     for (const auto& [name, value] : answer.items()) {
-      const std::string what = question + "." + name;
+      std::string what = question;
+      what += "." + name;
       const nlohmann::json& other = got["answers"][question][name];
       if (name == "summary" || name == "detail") continue;  // their words name lengths
       if (value.is_number_float()) {

@@ -257,6 +257,7 @@ TEST(Gridders, TheSamePredictionsInAnyUnitOfLength) {
   const Points given = scattered(200, smooth);
   const GridderSettings base = settings_for_tests();
   std::vector<std::pair<double, double>> places;
+  places.reserve(40);
   for (int i = 0; i < 40; ++i) places.emplace_back(2.5 * i + 1.0, 97.0 - 2.3 * i);
   auto near = [](double got, double want) {
     return std::fabs(got - want) <= 1e-9 * std::fabs(want) + 1e-12 ||
