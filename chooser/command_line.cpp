@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/terminal_text.h"
+
 namespace chooser {
 namespace {
 
@@ -264,7 +266,10 @@ std::variant<Options, UsageError> parse_command_line(
 }
 
 int report_usage_error(const UsageError& error, std::ostream& err) {
-  err << "chooser: " << error.message << "\nTry 'chooser --help' for more information.\n";
+  // The message quotes the words of the command line: what in them is no
+  // text for a terminal is escaped.
+  err << "chooser: " << data::terminal_text(error.message)
+      << "\nTry 'chooser --help' for more information.\n";
   return 2;
 }
 

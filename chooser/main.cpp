@@ -1,5 +1,6 @@
 #include <csignal>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,8 +12,9 @@
 #include "run_chooser.h"
 #include "run_with_data.h"
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+namespace {
+
+int run(const std::vector<std::string>& words) {
   if (const auto status = chooser::answer_information_request(words, std::cout, std::cerr))
     return *status;
   std::vector<std::string_view> method_names;
@@ -25,4 +27,19 @@ int main(int argc, char** argv) {
     return console::run_on_terminal([](console::Console& c) { chooser::run_chooser(c); });
   std::signal(SIGXFSZ, SIG_IGN);  // past a file size limit a write fails and is told, not fatal
   return chooser::run_with_data(options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Memory runs out on points too many for this system (or under a limit
+  // set by ulimit): a message and status 1 instead of an abort. The screen,
+  // where it was taken, is given back before the exception leaves it
+  // (run_on_terminal), and what was allocated is freed on the way here.
+  try {
+    return run(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "chooser: out of memory: the data need more memory than this system gives\n";
+    return 1;
+  }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/frame.h"
 #include "data/neighbours.h"
 #include "data/wording.h"
 
@@ -119,8 +120,12 @@ double median_spacing(const Points& points) {
 
 }  // namespace
 
-CyclicEvidence cyclic_evidence(const Points& points, const std::vector<double>& detrended,
+CyclicEvidence cyclic_evidence(const Points& given, const std::vector<double>& detrended,
                                const std::vector<int>& line_of_point) {
+  // The periodogram in the frame; the wavelength back in the units of x
+  // and y.
+  const Frame frame = frame_of(given);
+  const Points points = frame.to_frame(given);
   const CyclicRules rules;
   CyclicEvidence out;
   Evidence& e = out.evidence;
@@ -223,7 +228,7 @@ CyclicEvidence cyclic_evidence(const Points& points, const std::vector<double>& 
         std::exp(0.5 * std::max(0.0, dof) * std::log1p(-std::min(best_share, 1.0)));
     out.false_alarm = -std::expm1(static_cast<double>(tried) * std::log1p(-std::min(single, 1.0)));
     const double k = std::hypot(best_kx, best_ky);
-    out.wavelength = 1.0 / k;
+    out.wavelength = frame.length_from_frame(1.0 / k);
     out.direction_deg = std::fmod(std::atan2(best_kx, best_ky) * 180.0 / pi + 180.0, 180.0);
     std::vector<double> ring;
     for (const auto& [k, share] : ring_share)

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "data/frame.h"
 #include "data/line_trace.h"
 #include "data/neighbours.h"
 #include "data/wording.h"
@@ -126,7 +127,9 @@ void clark_evans(const Points& points, const std::vector<double>& nearest, LineE
 
 }  // namespace
 
-LineEvidence lines_evidence(const Points& points) {
+LineEvidence lines_evidence(const Points& given) {
+  // Every test is of ratios of distances: the same in the frame.
+  const Points points = frame_of(given).to_frame(given);
   const LineRules rules;
   LineEvidence out;
   out.line_of_point.assign(points.size(), -1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "data/terminal_text.h"
+
 namespace chooser::data {
 namespace {
 
@@ -44,16 +46,12 @@ Parsed parse_number(std::string_view field) {
   return {Parsed::Kind::number, value};
 }
 
-// A field as the reason quotes it: printable ASCII, long fields cut short.
+// A field as the reason quotes it: long fields cut short, and what is no
+// text for a terminal escaped.
 std::string quoted(std::string_view field) {
   constexpr std::size_t shown = 24;
-  std::string text = "'";
-  for (std::size_t i = 0; i < field.size() && i < shown; ++i) {
-    const auto c = static_cast<unsigned char>(field[i]);
-    text += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
-  }
-  if (field.size() > shown) text += "...";
-  return text + "'";
+  const std::size_t cut = cut_point(field, shown);
+  return "'" + terminal_text(field.substr(0, cut)) + (cut < field.size() ? "...'" : "'");
 }
 
 std::string count_reason(std::size_t n) {
@@ -62,11 +60,15 @@ std::string count_reason(std::size_t n) {
 
 }  // namespace
 
-// The largest magnitude of a coordinate or value: far beyond any survey's
-// (metres, feet, degrees, grades), and small enough that the squares,
-// their sums and the sixth powers of a cubic trend's normal equations stay
-// finite; beyond it distances overflow to infinity.
+// The largest magnitudes that are mapped. Values (z): far beyond any
+// survey's (metres, feet, grades), and small enough that their squares and
+// the sums of squares over every point of a file stay finite. Coordinates
+// (x, y): every length is worked out on coordinates divided by a power of
+// two near their extent (data/frame.h), so only their differences, the
+// sides of their box and the sums of a file's coordinates must stay finite;
+// 1e300 leaves a factor of 1e8 for them. Beyond, the line is left out.
 constexpr double largest_value = 1e30;
+constexpr double largest_coordinate = 1e300;
 
 PointFile read_points(std::string_view text) {
   PointFile file;
@@ -99,7 +101,10 @@ PointFile read_points(std::string_view text) {
         if (!reason) reason = "number out of range: " + quoted(fields[i]);
       } else if (!std::isfinite(parsed.value)) {
         if (!reason) reason = "not a finite number: " + quoted(fields[i]);
-      } else if (std::fabs(parsed.value) > largest_value) {
+      } else if (i < 2 && std::fabs(parsed.value) > largest_coordinate) {
+        if (!reason)
+          reason = "number too large to map: " + quoted(fields[i]) + " (a coordinate beyond 1e300)";
+      } else if (i >= 2 && std::fabs(parsed.value) > largest_value) {
         if (!reason) reason = "number too large to map: " + quoted(fields[i]) + " (beyond 1e30)";
       } else if (i < 3) {
         values[i] = parsed.value;

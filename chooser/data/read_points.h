@@ -26,8 +26,8 @@ struct PointFile {
 // comments (whole line or trailing), blank lines, an optional header line
 // (the first line with content when none of its fields is a number), LF or
 // CRLF line ends. Every other line that is not exactly three finite numbers
-// is skipped and listed with its reason (printable ASCII only). Never throws
-// on the content.
+// is skipped and listed with its reason (a field it quotes shown as
+// terminal_text shows it). Never throws on the content.
 PointFile read_points(std::string_view text);
 
 }  // namespace chooser::data

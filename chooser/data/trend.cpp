@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/frame.h"
 #include "data/wording.h"
 
 namespace chooser::data {
@@ -75,7 +76,9 @@ double f_test(const Fit& smaller, const Fit& larger, std::size_t n) {
 
 }  // namespace
 
-TrendEvidence trend_evidence(const Points& points) {
+TrendEvidence trend_evidence(const Points& given) {
+  // Its fits give values alone, the same in the frame.
+  const Points points = frame_of(given).to_frame(given);
   const TrendRules rules;
   TrendEvidence out;
   out.r_squared.fill(std::numeric_limits<double>::quiet_NaN());

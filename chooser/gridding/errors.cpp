@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "data/frame.h"
 #include "gridding/point_index.h"
 
 namespace chooser::gridding {
@@ -53,7 +55,9 @@ struct Crossings {
 // For each pair of lines, their closest pair of points, if no farther apart
 // than the median distance from a point to the next one on its own line:
 // where two tracks cross, the same place measured twice.
-Crossings find_crossings(const Points& points, const std::vector<int>& line_of) {
+// The distances are compared alone: the same in the frame of the points.
+Crossings find_crossings(const Points& given, const std::vector<int>& line_of) {
+  const Points points = data::frame_of(given).to_frame(given);
   Crossings result;
   if (line_of.size() != points.size()) return result;
   const PointIndex index(points);
@@ -100,10 +104,24 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
   double reach = 0;
   for (const auto& b : fit.bins) reach = std::max(reach, b.distance);
   const double sill = reach > 0 ? fit.best.at(reach) : fit.best.sill();
-  out.nugget_to_sill = sill > 0 ? fit.best.nugget / sill : 1.0;
   const Crossings crossings = find_crossings(points, line_of);
   out.crossings = crossings.count;
   const double variance = variance_of(points);
+  // A sill of zero gives the ratio 0 / 0: no variance to share out.
+  if (sill > 0) {
+    out.nugget_to_sill = fit.best.nugget / sill;
+  } else {
+    out.nugget_to_sill = std::numeric_limits<double>::quiet_NaN();
+    const bool one_place = std::all_of(points.begin(), points.end(), [&](const data::Point& p) {
+      return p.x == points.front().x && p.y == points.front().y;
+    });
+    out.undefined_ratio = !(variance > 0) ? "the values do not vary"
+                          : one_place     ? "the points all lie at one place"
+                          : fit.bins.empty()
+                              ? "no two points lie within the variogram's cutoff"
+                              : "no two points within the variogram's cutoff differ in value";
+  }
+  const bool defined = out.undefined_ratio.empty();
 
   auto& e = out.evidence;
   e.threshold = large_share;
@@ -115,12 +133,16 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
       std::string("Variogram, ") + std::string(kind_name(fit.best.kind)) +
       format(" model: nugget %.4g, sill %.4g, range %.4g", fit.best.nugget, fit.best.sill(),
              fit.best.range) +
-      format("; nugget-to-sill ratio %.2f. From %.2f to %.2f the nugget is a large part of",
-             out.nugget_to_sill, large_share, structureless_share) +
+      (defined ? format("; nugget-to-sill ratio %.2f.", out.nugget_to_sill)
+               : "; nugget-to-sill ratio undefined: " + out.undefined_ratio + ".") +
+      format(" From %.2f to %.2f the nugget is a large part of", large_share, structureless_share) +
       " the variance of a mappable surface: large errors; above, the variogram shows no structure "
       "at the"
       " data's spacing and the nugget is no evidence of errors.";
-  if (structureless)
+  if (!defined)
+    e.summary = "The variogram's nugget-to-sill ratio is undefined: " + out.undefined_ratio +
+                ". Suggested answer: no.";
+  else if (structureless)
     e.summary = format("The variogram's nugget is %.0f%% of its sill: no spatial structure at this",
                        100.0 * out.nugget_to_sill) +
                 " spacing, no sign of errors. Suggested answer: no.";

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/evidence.h"
@@ -13,7 +14,8 @@ namespace chooser::gridding {
 
 struct ErrorsEvidence {
   data::Evidence evidence;
-  double nugget_to_sill;
+  double nugget_to_sill;  // NaN when the sill is zero: then undefined_ratio says why
+  std::string undefined_ratio;
   std::optional<double> crossing_rms;  // rms of z differences at crossings, when there are any
   std::size_t crossings;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/frame.h"
 #include "gridding/cross_validation.h"
 #include "gridding/gridders.h"
 
@@ -91,8 +92,10 @@ GridderSettings default_settings(const Points& points, const VariogramFit& fit) 
   return s;
 }
 
-std::unique_ptr<Gridder> make_gridder(Method method, const Points& training,
-                                      const GridderSettings& s) {
+namespace {
+
+std::unique_ptr<Gridder> make_gridder_in_frame(Method method, const Points& training,
+                                               const GridderSettings& s) {
   switch (method) {
     case Method::nearest:
       return make_nearest(training);
@@ -108,6 +111,40 @@ std::unique_ptr<Gridder> make_gridder(Method method, const Points& training,
       return make_kriging(training, s);
   }
   throw std::invalid_argument("unknown gridding method");
+}
+
+// A gridder trained in the frame of its points (data/frame.h), asked at
+// places taken into the same frame: its distances neither underflow nor
+// overflow at any scale of the coordinates, and are those of the
+// coordinates as given times a power of two, exactly.
+class FramedGridder final : public Gridder {
+ public:
+  FramedGridder(Method method, const Points& training, const GridderSettings& s)
+      : frame_(data::frame_of(training)),
+        inner_(make_gridder_in_frame(method, frame_.to_frame(training), in_frame(s))) {}
+  Prediction predict(double x, double y) const override {
+    const data::Point p = frame_.to_frame(data::Point{x, y, 0.0});
+    return inner_->predict(p.x, p.y);
+  }
+  Prediction predict_left_out(std::size_t i) override { return inner_->predict_left_out(i); }
+
+ private:
+  // The settings' lengths in the frame.
+  GridderSettings in_frame(GridderSettings s) const {
+    s.search_radius = frame_.length_to_frame(s.search_radius);
+    s.variogram.range = frame_.length_to_frame(s.variogram.range);
+    s.block_size = frame_.length_to_frame(s.block_size);
+    return s;
+  }
+  data::Frame frame_;
+  std::unique_ptr<Gridder> inner_;
+};
+
+}  // namespace
+
+std::unique_ptr<Gridder> make_gridder(Method method, const Points& training,
+                                      const GridderSettings& s) {
+  return std::make_unique<FramedGridder>(method, training, s);
 }
 
 }  // namespace chooser::gridding

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/frame.h"
+
 namespace chooser::gridding {
 
 namespace {
@@ -107,8 +109,13 @@ std::string_view kind_name(VariogramKind kind) {
 // gstat's defaults (Pebesma 2004, Computers & Geosciences 30, 683-691): a
 // cutoff of one third of the bounding box's diagonal in 15 bins of equal
 // width, each bin at the mean distance of its pairs.
-std::vector<VariogramBin> empirical_variogram(const Points& points, const BinRule& rule) {
-  const double cutoff = rule.cutoff > 0 ? rule.cutoff : bounding_diagonal(points) / 3.0;
+std::vector<VariogramBin> empirical_variogram(const Points& given, const BinRule& rule) {
+  // The pairs in the frame of the points (data/frame.h): the same bins, to
+  // the last bit, with their distances back in the units of x and y.
+  const data::Frame frame = data::frame_of(given);
+  const Points points = frame.to_frame(given);
+  const double cutoff =
+      frame.length_to_frame(rule.cutoff > 0 ? rule.cutoff : bounding_diagonal(given) / 3.0);
   const int nbins = std::max(1, rule.bins);
   std::vector<VariogramBin> bins;
   const std::size_t n = points.size();
@@ -164,32 +171,45 @@ std::vector<VariogramBin> empirical_variogram(const Points& points, const BinRul
   for (std::size_t k = 0; k < nb; ++k) {
     if (count[k] == 0) continue;
     const auto pairs = static_cast<double>(count[k]);
-    bins.push_back({sum_d[k] / pairs, sum_g[k] / (2.0 * pairs), count[k]});
+    bins.push_back({frame.length_from_frame(sum_d[k] / pairs), sum_g[k] / (2.0 * pairs), count[k]});
   }
   return bins;
 }
 
-// Weighted least squares with the weights N_h / h^2 of gstat's default
-// fit.method 7 (Pebesma 2004, above; a simplification of the N_h / gamma(h)^2
-// of Cressie 1985, Mathematical Geology 17, 563-586, which needs no model
-// value). The sills are solved exactly for each range; the range is found on
-// a logarithmic grid, then by Brent's method (Brent 1973, Algorithms for
-// Minimization without Derivatives, Prentice-Hall, ch. 5) around the best
-// grid point, between the distance of the second bin and five cutoffs: a
-// structure that only the first bin sees fixes one value, not both a nugget
-// and a partial sill, and it is left to the nugget.
-std::pair<VariogramModel, double> fit_variogram_model(VariogramKind kind,
-                                                      const std::vector<VariogramBin>& all_bins,
-                                                      double cutoff) {
+namespace {
+
+// The bins of a fit: the bins with pairs at a distance above 0.
+std::vector<VariogramBin> fitted_bins(const std::vector<VariogramBin>& all_bins) {
   std::vector<VariogramBin> bins;
+  for (const auto& b : all_bins)
+    if (b.distance > 0 && b.pairs > 0) bins.push_back(b);
+  return bins;
+}
+
+// The length unit of a fit: a power of two near the longest lag. The
+// weights N_h / h^2 in units of the coordinates overflow for lags of 1e-160
+// and underflow for lags of 1e160, and the search for the range, on a
+// logarithmic scale, is as fine relative to the range at any scale only
+// when the range is near 1. Lags divided by a power of two are exact, and
+// so are the weights, the sills and the sums of squares in that unit: one
+// factor from those in the coordinates' units.
+double fit_unit(const std::vector<VariogramBin>& bins, double cutoff) {
+  const double top = std::max(cutoff, bins.empty() ? 0.0 : bins.back().distance);
+  return top > 0 && std::isfinite(top) ? std::ldexp(1.0, std::ilogb(top)) : 1.0;
+}
+
+// One kind fitted: the model (its range in the coordinates' units) and its
+// weighted sum of squares with the lags in the unit given.
+std::pair<VariogramModel, double> fit_in_unit(VariogramKind kind, std::vector<VariogramBin> bins,
+                                              double given_cutoff, double unit) {
+  VariogramModel model{kind, 0.0, 0.0, given_cutoff > 0 ? given_cutoff : 1.0};
+  if (bins.empty()) return {model, 0.0};
   std::vector<double> weight;
-  for (const auto& b : all_bins) {
-    if (b.distance <= 0 || b.pairs == 0) continue;
-    bins.push_back(b);
+  for (auto& b : bins) {
+    b.distance /= unit;
     weight.push_back(static_cast<double>(b.pairs) / (b.distance * b.distance));
   }
-  VariogramModel model{kind, 0.0, 0.0, cutoff > 0 ? cutoff : 1.0};
-  if (bins.empty()) return {model, 0.0};
+  const double cutoff = given_cutoff / unit;
   std::vector<double> distances;
   distances.reserve(bins.size());
   for (const auto& b : bins) distances.push_back(b.distance);
@@ -219,22 +239,52 @@ std::pair<VariogramModel, double> fit_variogram_model(VariogramKind kind,
   const Sills sills = best_sills(kind, range, bins, weight);
   model.nugget = sills.nugget;
   model.partial_sill = sills.partial_sill;
-  model.range = range;
+  model.range = range * unit;
   return {model, sills.sse};
 }
 
-VariogramFit fit_variogram(const std::vector<VariogramBin>& bins, double cutoff) {
+// A sum of squares with the lags in the unit given, in the coordinates'
+// units (infinite or 0 where it lies beyond a double's range).
+double sse_in_coordinates(double sse, double unit) {
+  return sse / unit / unit;
+}
+
+}  // namespace
+
+// Weighted least squares with the weights N_h / h^2 of gstat's default
+// fit.method 7 (Pebesma 2004, above; a simplification of the N_h / gamma(h)^2
+// of Cressie 1985, Mathematical Geology 17, 563-586, which needs no model
+// value). The sills are solved exactly for each range; the range is found on
+// a logarithmic grid, then by Brent's method (Brent 1973, Algorithms for
+// Minimization without Derivatives, Prentice-Hall, ch. 5) around the best
+// grid point, between the distance of the second bin and five cutoffs: a
+// structure that only the first bin sees fixes one value, not both a nugget
+// and a partial sill, and it is left to the nugget.
+std::pair<VariogramModel, double> fit_variogram_model(VariogramKind kind,
+                                                      const std::vector<VariogramBin>& all_bins,
+                                                      double cutoff) {
+  const std::vector<VariogramBin> bins = fitted_bins(all_bins);
+  const double unit = fit_unit(bins, cutoff);
+  auto [model, sse] = fit_in_unit(kind, bins, cutoff, unit);
+  return {model, sse_in_coordinates(sse, unit)};
+}
+
+// The kinds compared by their sums of squares in the weights' unit, which
+// stay within a double's range at any scale of the coordinates.
+VariogramFit fit_variogram(const std::vector<VariogramBin>& all_bins, double cutoff) {
   VariogramFit fit;
-  fit.bins = bins;
+  fit.bins = all_bins;
+  const std::vector<VariogramBin> bins = fitted_bins(all_bins);
+  const double unit = fit_unit(bins, cutoff);
   double best_sse = std::numeric_limits<double>::infinity();
   for (auto kind :
        {VariogramKind::spherical, VariogramKind::exponential, VariogramKind::gaussian}) {
-    auto tried = fit_variogram_model(kind, bins, cutoff);
-    if (tried.second < best_sse) {
-      best_sse = tried.second;
-      fit.best = tried.first;
+    const auto [model, sse] = fit_in_unit(kind, bins, cutoff, unit);
+    if (sse < best_sse) {
+      best_sse = sse;
+      fit.best = model;
     }
-    fit.tried.push_back(tried);
+    fit.tried.emplace_back(model, sse_in_coordinates(sse, unit));
   }
   return fit;
 }

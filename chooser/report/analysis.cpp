@@ -41,6 +41,7 @@ std::vector<DataAnswer> data_answers(const Analysis& a) {
       {QuestionId::errors,
        a.errors.evidence,
        {{"nugget_to_sill", a.errors.nugget_to_sill, ""},
+        {"nugget_to_sill_undefined", std::nullopt, a.errors.undefined_ratio},
         {"crossing_rms", a.errors.crossing_rms, ""},
         {"crossings", static_cast<double>(a.errors.crossings), "", true},
         {"variogram_model", std::nullopt, std::string(gridding::kind_name(v.kind))},

@@ -1,10 +1,12 @@
 #include "text_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "data/terminal_text.h"
 #include "reasoning.h"
 #include "text_layout.h"
 
@@ -51,7 +53,7 @@ std::string plural(std::size_t n, std::string_view one, std::string_view many) {
 }
 
 void write_census(std::ostream& out, const CensusPart& c) {
-  out << "Census of " << c.file << '\n';
+  out << "Census of " << data::terminal_text(c.file) << '\n';
   labelled(out, "Points", count(c.points) + (c.header ? " (line 1 is a header)" : ""));
   labelled(out, "Extent", "x " + range(c.xmin, c.xmax) + ", y " + range(c.ymin, c.ymax));
   labelled(out, "Size", number(c.xmax - c.xmin, 6) + " by " + number(c.ymax - c.ymin, 6));
@@ -82,7 +84,9 @@ void write_census(std::ostream& out, const CensusPart& c) {
 void write_answer(std::ostream& out, const DataAnswer& a) {
   out << "  " << question(a.question).text << " ? " << yes_no(a.evidence.answer) << '\n';
   const data::Evidence& e = a.evidence;
-  filled(out, e.statistic + " " + number(e.value) + ", threshold " + number(e.threshold), 4);
+  // A statistic without a value (0 / 0) says so; the detail says why.
+  const std::string value = std::isfinite(e.value) ? number(e.value) : std::string("undefined");
+  filled(out, e.statistic + " " + value + ", threshold " + number(e.threshold), 4);
   if (!e.detail.empty()) filled(out, e.detail, 4);
 }
 

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -42,6 +44,18 @@ TEST_P(CommandLine, RefusesWithTheStatusAndSaysWhy) {
   testing::write_file(dir.path() / "words.xyz", "x y z\n1 2\n# a comment\nabc 1 2\n");
   testing::write_file(dir.path() / "empty.xyz", "");
   std::filesystem::create_directory(dir.path() / "folder");
+  // Points saved as UTF-16, with and without a byte-order mark, in both
+  // byte orders.
+  const std::string utf8 = "x y z\n0 0 1\n10 0 2\n0 10 3\n";
+  std::string little, big;
+  for (const char ch : utf8) {
+    little += {ch, '\0'};
+    big += {'\0', ch};
+  }
+  testing::write_file(dir.path() / "utf16le-bom.xyz", "\xff\xfe" + little);
+  testing::write_file(dir.path() / "utf16be-bom.xyz", "\xfe\xff" + big);
+  testing::write_file(dir.path() / "utf16le.xyz", little);
+  testing::write_file(dir.path() / "utf16be.xyz", big);
   const CliRun run = run_chooser_in(dir.path(), c.args);
   EXPECT_EQ(run.status, c.status) << run.err;
   EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
@@ -97,6 +111,42 @@ INSTANTIATE_TEST_SUITE_P(
                   "chooser: none.xyz: cannot open: No such file or directory"},
         UsageCase{"MissingFileBeforeTheScreen", {"none.xyz"}, 1, "none.xyz: cannot open"},
         UsageCase{"Folder", {"--report", "folder"}, 1, "folder: cannot read"},
+        // Neither a regular file nor a FIFO: refused before a byte is read
+        // (an endless device would be read until memory runs out).
+        UsageCase{"FolderSaysWhatItIs",
+                  {"folder", "--grid", "idw", "-o", "m.asc"},
+                  1,
+                  "chooser: folder: cannot read: a directory, not a file of points"},
+        UsageCase{"Device",
+                  {"--report", "/dev/zero"},
+                  1,
+                  "chooser: /dev/zero: cannot read: a character device, not a file of points"},
+        UsageCase{"DeviceBeforeTheScreen", {"/dev/null"}, 1, "/dev/null: cannot read: a character"},
+        UsageCase{"Utf16LittleEndianWithMark",
+                  {"--report", "utf16le-bom.xyz"},
+                  1,
+                  "chooser: utf16le-bom.xyz: not UTF-8 text (it looks like UTF-16); save it as "
+                  "UTF-8\n"},
+        UsageCase{"Utf16BigEndianWithMark",
+                  {"--report", "utf16be-bom.xyz"},
+                  1,
+                  "utf16be-bom.xyz: not UTF-8 text (it looks like UTF-16)"},
+        UsageCase{"Utf16LittleEndian",
+                  {"--report", "utf16le.xyz", "--json"},
+                  1,
+                  "utf16le.xyz: not UTF-8 text (it looks like UTF-16)"},
+        UsageCase{"Utf16BigEndian", {"utf16be.xyz"}, 1, "utf16be.xyz: not UTF-8 text"},
+        // What the messages quote of a file name or a word is escaped: an
+        // escape sequence or a byte that is no UTF-8 reaches no terminal.
+        UsageCase{"FileNameEscaped",
+                  {"--report", "no\x1b[2Jsuch\xff\n.xyz"},
+                  1,
+                  "chooser: no\\x1b[2Jsuch\\xff\\x0a.xyz: cannot open"},
+        UsageCase{"WordEscaped", {"--x\x9b\x07"}, 2, "unknown option --x\\x9b\\x07\n"},
+        UsageCase{"ValueEscaped",
+                  {"--report", "pts.xyz", "--reserve", "\x1b]0;title\x07"},
+                  2,
+                  "not '\\x1b]0;title\\x07'"},
         UsageCase{"NoPoints",
                   {"--report", "words.xyz"},
                   1,
@@ -104,6 +154,141 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "EmptyFile", {"empty.xyz", "--grid", "idw", "-o", "m.asc"}, 1, "empty.xyz: no points"}),
     [](const auto& info) { return info.param.name; });
+
+// Endless inputs, with the limit users have: each is read to 256 MiB and
+// refused there, with the file named, status 1 and no report.
+TEST(EndlessInput, ReadToTheLimitAndRefused) {
+  const ScratchDir dir("chooser-endless");
+  struct Endless {
+    const char* name;
+    std::string script;  // $1 is the chooser
+    std::string said;
+  };
+  const Endless cases[] = {
+      {"zeros_on_standard_input", "exec \"$1\" --report - </dev/zero",
+       "chooser: standard input: too large: chooser reads at most 256 MiB of points\n"},
+      {"points_through_a_pipe", "yes '1 2 3' | \"$1\" --report -",
+       "chooser: standard input: too large: chooser reads at most 256 MiB of points\n"},
+      {"points_through_a_fifo",
+       "mkfifo survey.fifo && { yes '1 2 3' >survey.fifo & } && exec \"$1\" --report survey.fifo",
+       "chooser: survey.fifo: too large: chooser reads at most 256 MiB of points\n"},
+  };
+  for (const Endless& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = run_in(dir.path(), "/bin/sh", {"-c", c.script, "sh", CHOOSER_EXE});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, c.said);
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+// Whether this build runs under AddressSanitizer, which reserves terabytes
+// of address space and so cannot start under a limit of virtual memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// Memory that runs out is said, with status 1, not an abort on an uncaught
+// exception: here under a limit of 200 MB, below the 256 MiB that the
+// reading may hold.
+TEST(OutOfMemory, SaidWithStatusOne) {
+  if (address_sanitizer) GTEST_SKIP() << "AddressSanitizer cannot start under ulimit -v";
+  const ScratchDir dir("chooser-memory");
+  const CliRun run =
+      run_in(dir.path(), "/bin/sh",
+             {"-c", "ulimit -v 200000 && exec \"$1\" --report - </dev/zero", "sh", CHOOSER_EXE});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err, "chooser: out of memory: the data need more memory than this system gives\n");
+  EXPECT_TRUE(run.out.empty());
+}
+
+// A file name that holds a control character is shown escaped in the report
+// too; the JSON report keeps it as JSON writes it.
+TEST(ReportCensus, FileNameEscapedOnTheTerminal) {
+  const ScratchDir dir("chooser-cli");
+  const std::string name = "survey\x1b[1m.xyz";
+  testing::write_file(dir.path() / name, "0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2\n");
+  const CliRun text = run_chooser_in(dir.path(), {"--report", name});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(text.out.starts_with("Census of survey\\x1b[1m.xyz\n")) << text.out;
+  EXPECT_EQ(text.out.find('\x1b'), std::string::npos);
+  const CliRun json = run_chooser_in(dir.path(), {"--report", name, "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(json.out)["census"]["file"], name);
+}
+
+// A variogram of zero sill leaves the nugget-to-sill ratio at 0 / 0: the
+// report says it is undefined and why, in text and in JSON (null and the
+// reason), and answers no.
+TEST(ReportErrors, NuggetToSillUndefinedWithItsReason) {
+  struct Case {
+    const char* name;
+    std::string points;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"values_all_equal", "0 0 5\n10 0 5\n0 10 5\n10 10 5\n5 5 5\n3 7 5\n",
+       "the values do not vary"},
+      // Two places far apart, each of one value: every pair within the
+      // variogram's cutoff has equal values, so its every bin is 0.
+      {"equal_within_reach", "0 0 1\n1 0 1\n0 1 1\n100 100 9\n101 100 9\n100 101 9\n",
+       "no two points within the variogram's cutoff differ in value"},
+      {"all_at_one_place", "5 5 1\n5 5 2\n5 5 4\n", "the points all lie at one place"},
+      // The cutoff, a third of the box's diagonal, reaches no neighbour.
+      {"none_within_the_cutoff", "0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2\n",
+       "no two points lie within the variogram's cutoff"},
+  };
+  const ScratchDir dir("chooser-cli");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::write_file(dir.path() / "flat.xyz", c.points);
+    const CliRun text = run_chooser_in(dir.path(), {"--report", "flat.xyz"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("  Is the data subject to large errors ? no\n"
+                            "    nugget-to-sill ratio undefined, threshold 0.25\n"),
+              std::string::npos)
+        << text.out;
+    std::string detail = text.out.substr(text.out.find("    Variogram, "));
+    detail = detail.substr(0, detail.find(" From 0.25"));
+    std::replace(detail.begin(), detail.end(), '\n', ' ');
+    std::string words;  // the filled lines joined again
+    std::istringstream in(detail);
+    for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+    EXPECT_TRUE(words.ends_with("nugget-to-sill ratio undefined: " + c.reason + ".")) << words;
+    EXPECT_EQ(text.out.find("ratio 1.00"), std::string::npos) << text.out;
+
+    const CliRun json = run_chooser_in(dir.path(), {"--report", "flat.xyz", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json errors = nlohmann::json::parse(json.out)["answers"]["errors"];
+    EXPECT_TRUE(errors["nugget_to_sill"].is_null());
+    EXPECT_TRUE(errors["value"].is_null());
+    EXPECT_EQ(errors["nugget_to_sill_undefined"], c.reason);
+    EXPECT_EQ(errors["answer"], "no");
+    EXPECT_EQ(errors["summary"], "The variogram's nugget-to-sill ratio is undefined: " + c.reason +
+                                     ". Suggested answer: no.");
+  }
+  // A ratio that has a value has no reason beside it.
+  std::string grid;
+  for (int i = 0; i < 25; ++i)
+    grid += std::to_string(i % 5) + " " + std::to_string(i / 5) + " " + std::to_string(i * i % 7) +
+            "\n";
+  testing::write_file(dir.path() / "varied.xyz", grid);
+  const CliRun json = run_chooser_in(dir.path(), {"--report", "varied.xyz", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json errors = nlohmann::json::parse(json.out)["answers"]["errors"];
+  EXPECT_TRUE(errors["nugget_to_sill"].is_number());
+  EXPECT_TRUE(errors.contains("nugget_to_sill_undefined"));
+  EXPECT_TRUE(errors["nugget_to_sill_undefined"].is_null());
+}
 
 // A few points, one line that is not a point, a coincident pair and a wild
 // value: the census names each by its line, and the report goes on to the
@@ -161,6 +346,118 @@ TEST(GuideQuotes, TheReportAndTheEvidenceOnTheShippedSurvey) {
   EXPECT_EQ(j["answers"]["lines"]["answer"], "yes");
   EXPECT_NE(guide.find("│ │Your data suggest: yes."), std::string::npos);
 }
+
+// The report of a point set does not depend on the unit of its
+// coordinates or on their origin: the shipped survey with x and y scaled by
+// powers of ten from 1e-160 to 1e100, and shifted, gives the same answers,
+// statistics, ranking of the methods, errors of z and recommendations; the
+// quantities in units of length (the extent, the variogram's range, the
+// wavelength) are those of the survey, scaled. Within 1e-6 (relative; about
+// 3e-11 is seen): the scaled coordinates are the survey's rounded once to
+// 17 digits, and the variogram's optimum, at a flat minimum, moves within
+// the tolerance of its search.
+struct Placement {
+  const char* name;
+  double scale;
+  double shift;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class ReportScaleFree : public ::testing::TestWithParam<Placement> {};
+
+// The members of an answer that are lengths.
+bool is_length(const std::string& name) {
+  return name == "wavelength" || name == "range";
+}
+
+void expect_near(double got, double want, const std::string& what) {
+  EXPECT_NEAR(got, want, 1e-6 * std::fabs(want) + 1e-12) << what;
+}
+
+TEST_P(ReportScaleFree, TheSameReportInAnyUnitOfLength) {
+  const Placement& placement = GetParam();
+  const ScratchDir dir("chooser-scale");
+  const std::string survey = read_whole_file(EXAMPLES_DIR "/line-survey.xyz").value_or("");
+  ASSERT_FALSE(survey.empty());
+  std::istringstream in(survey);
+  std::string moved, header;
+  std::getline(in, header);
+  moved = header + "\n";
+  for (double x, y, z; in >> x >> y >> z;) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", x * placement.scale + placement.shift,
+                  y * placement.scale - placement.shift, z);
+    moved += line;
+  }
+  testing::write_file(dir.path() / "survey.xyz", survey);
+  testing::write_file(dir.path() / "moved.xyz", moved);
+  const CliRun base_run = run_chooser_in(dir.path(), {"--report", "survey.xyz", "--json"});
+  const CliRun moved_run = run_chooser_in(dir.path(), {"--report", "moved.xyz", "--json"});
+  ASSERT_EQ(base_run.status, 0) << base_run.err;
+  ASSERT_EQ(moved_run.status, 0) << moved_run.err;
+  const nlohmann::json base = nlohmann::json::parse(base_run.out);
+  const nlohmann::json got = nlohmann::json::parse(moved_run.out);
+
+  for (const char* same : {"recommendation", "recommendation_if_reserve", "reserve", "reasoning"})
+    EXPECT_EQ(got[same], base[same]) << same;
+  for (const char* same : {"points", "header", "duplicates", "conflicting", "skipped"})
+    EXPECT_EQ(got["census"][same], base["census"][same]) << same;
+  const nlohmann::json& extent = base["census"]["extent"];
+  const double size = std::max(extent["xmax"].get<double>() - extent["xmin"].get<double>(),
+                               extent["ymax"].get<double>() - extent["ymin"].get<double>());
+  for (const auto& [name, value] : extent.items()) {
+    const double shift = name[0] == 'x' ? placement.shift : name[0] == 'y' ? -placement.shift : 0;
+    const double scale = name[0] == 'z' ? 1.0 : placement.scale;
+    EXPECT_NEAR((got["census"]["extent"][name].get<double>() - shift) / scale, value.get<double>(),
+                1e-9 * size)
+        << name;
+  }
+
+  for (const auto& [question, answer] : base["answers"].items()) {
+    for (const auto& [name, value] : answer.items()) {
+      std::string what = question;
+      what += "." + name;
+      const nlohmann::json& other = got["answers"][question][name];
+      if (name == "summary" || name == "detail") continue;  // their words name lengths
+      if (value.is_number_float()) {
+        ASSERT_TRUE(other.is_number()) << what;
+        expect_near(other.get<double>() / (is_length(name) ? placement.scale : 1.0),
+                    value.get<double>(), what);
+      } else {
+        EXPECT_EQ(other, value) << what;
+      }
+    }
+  }
+
+  // The methods in the same order, each with the same errors of z.
+  ASSERT_EQ(got["cross_validation"].size(), base["cross_validation"].size());
+  for (std::size_t i = 0; i < base["cross_validation"].size(); ++i) {
+    const nlohmann::json& want = base["cross_validation"][i];
+    const nlohmann::json& row = got["cross_validation"][i];
+    EXPECT_EQ(row["method"], want["method"]) << i;
+    EXPECT_EQ(row["predicted"], want["predicted"]) << want["method"];
+    EXPECT_EQ(row["failed"], want["failed"]) << want["method"];
+    for (const char* figure : {"rmse", "mean_error", "msse"}) {
+      if (want[figure].is_null()) {
+        EXPECT_TRUE(row[figure].is_null()) << want["method"] << " " << figure;
+      } else {
+        expect_near(row[figure].get<double>(), want[figure].get<double>(),
+                    want["method"].get<std::string>() + " " + figure);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ReportScaleFree,
+    ::testing::Values(Placement{"scaled_1e_minus_160", 1e-160, 0},
+                      Placement{"scaled_1e_minus_100", 1e-100, 0}, Placement{"as_given", 1, 0},
+                      Placement{"scaled_1e100", 1e100, 0}, Placement{"shifted_by_5e6", 1, 5e6},
+                      Placement{"scaled_1e_minus_160_and_shifted", 1e-160, 3e-154}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped survey without --reserve: its lines are not read as a cycle,
 // so the rules recommend (rule 3, a trend surface for its dome), and

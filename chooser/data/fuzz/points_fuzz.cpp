@@ -1,6 +1,6 @@
 // Fuzzes reading a point file, its census and the three evidences with
 // arbitrary bytes: no crash, and what is read keeps its promises (finite
-// points, line numbers rising, printable reasons, one line per point).
+// points, line numbers rising, reasons fit for a terminal, one line per point).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "data/cyclic.h"
 #include "data/lines.h"
 #include "data/read_points.h"
+#include "data/terminal_text.h"
 #include "data/trend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,9 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const SkippedLine& s : file.skipped) {
     if (s.line < 1 || s.reason.empty()) std::abort();
-    for (const char c : s.reason) {
-      if (c < 0x20 || c > 0x7e) std::abort();
-    }
+    if (terminal_text(s.reason) != s.reason) std::abort();  // nothing left to escape
   }
   const Census census = take_census(file);
   if (census.points != file.points.size() || census.duplicates > census.points) std::abort();

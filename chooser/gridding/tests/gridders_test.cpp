@@ -4,6 +4,8 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gridding/methods.h"
 
@@ -242,6 +244,47 @@ TEST(Gridders, DefaultSettingsFromTheData) {
     EXPECT_NEAR(s.search_radius, std::hypot(100.0, 100.0) / 3.0, 1e-12);
     EXPECT_EQ(s.idw_power, 2.0);
     EXPECT_EQ(s.variogram.range, c.model.range);
+  }
+}
+
+// Each method in any unit of length: the points, the places asked and the
+// settings' lengths scaled by powers of ten from 1e-160 to 1e250 give the
+// predictions and kriging variances of the points as given, within 1e-9
+// (relative; the scaled coordinates are rounded once). Before the gridders
+// worked in the points' frame, squared distances of 1e-316 lost their
+// digits below the smallest normal double and inverse distance failed.
+TEST(Gridders, TheSamePredictionsInAnyUnitOfLength) {
+  const Points given = scattered(200, smooth);
+  const GridderSettings base = settings_for_tests();
+  std::vector<std::pair<double, double>> places;
+  places.reserve(40);
+  for (int i = 0; i < 40; ++i) places.emplace_back(2.5 * i + 1.0, 97.0 - 2.3 * i);
+  auto near = [](double got, double want) {
+    return std::fabs(got - want) <= 1e-9 * std::fabs(want) + 1e-12 ||
+           (std::isnan(got) && std::isnan(want));
+  };
+  for (const double scale : {1e-160, 1e-100, 1e100, 1e250}) {
+    Points points = given;
+    for (auto& p : points) p.x *= scale, p.y *= scale;
+    GridderSettings s = base;
+    s.variogram.range *= scale;
+    s.search_radius = 40.0 * scale;
+    GridderSettings unscaled = base;
+    unscaled.search_radius = 40.0;
+    for (const auto& info : chooser::gridding::methods()) {
+      SCOPED_TRACE(std::string(info.name) + " at a scale of " + std::to_string(std::log10(scale)));
+      const auto want = make_gridder(info.method, given, unscaled);
+      const auto got = make_gridder(info.method, points, s);
+      for (const auto& [x, y] : places) {
+        const auto a = got->predict(x * scale, y * scale), b = want->predict(x, y);
+        EXPECT_PRED2(near, a.z, b.z) << x << " " << y;
+        EXPECT_PRED2(near, a.variance, b.variance) << x << " " << y;
+      }
+      for (std::size_t i = 0; i < points.size(); i += 7) {
+        const auto a = got->predict_left_out(i), b = want->predict_left_out(i);
+        EXPECT_PRED2(near, a.z, b.z) << i;
+      }
+    }
   }
 }
 

@@ -119,6 +119,49 @@ TEST(Variogram, PairLoopIsTheFormulaBitForBit) {
   }
 }
 
+// The variogram in any unit of length: the bins and the fitted model of
+// points scaled by powers of ten from 1e-160 to 1e250 are those of the
+// points as given, their lags and range scaled: the bins within 1e-12
+// (relative; the scaled coordinates are rounded once), the model within
+// 1e-6. Before the bins and the fit were
+// worked out in the points' frame, squared lags of 1e-316 lost their digits
+// and the weights 1 / h^2 overflowed: no model was fitted.
+TEST(Variogram, TheSameInAnyUnitOfLength) {
+  std::mt19937 random(5);
+  auto uniform = [&] { return 1000.0 * static_cast<double>(random()) / 4294967296.0; };
+  Points given;
+  for (int i = 0; i < 300; ++i) {
+    const double x = uniform(), y = uniform();
+    given.push_back({x, y, std::sin(x / 150.0) + std::cos(y / 210.0) + 0.001 * uniform()});
+  }
+  const auto want = chooser::gridding::fit_variogram(given);
+  ASSERT_GT(want.best.partial_sill, 0.0);
+  auto near = [](double got, double expected) {
+    return std::fabs(got - expected) <= 1e-12 * std::fabs(expected);
+  };
+  // The fit's optimum lies at a flat minimum, found within Brent's
+  // tolerance: about 1e-8 apart is seen.
+  auto fitted_near = [](double got, double expected) {
+    return std::fabs(got - expected) <= 1e-6 * std::fabs(expected);
+  };
+  for (const double scale : {1e-160, 1e-100, 1e100, 1e250}) {
+    SCOPED_TRACE(scale);
+    Points points = given;
+    for (auto& p : points) p.x *= scale, p.y *= scale;
+    const auto got = chooser::gridding::fit_variogram(points);
+    ASSERT_EQ(got.bins.size(), want.bins.size());
+    for (std::size_t k = 0; k < want.bins.size(); ++k) {
+      EXPECT_EQ(got.bins[k].pairs, want.bins[k].pairs) << k;
+      EXPECT_PRED2(near, got.bins[k].distance / scale, want.bins[k].distance) << k;
+      EXPECT_PRED2(near, got.bins[k].gamma, want.bins[k].gamma) << k;
+    }
+    EXPECT_EQ(got.best.kind, want.best.kind);
+    EXPECT_PRED2(fitted_near, got.best.range / scale, want.best.range);
+    EXPECT_NEAR(got.best.nugget, want.best.nugget, 1e-6 * want.best.sill());
+    EXPECT_PRED2(fitted_near, got.best.partial_sill, want.best.partial_sill);
+  }
+}
+
 // Points so far apart that their squared distances overflow: every pair
 // falls in a bin that exists (or none), and the fit is made (the bin of a
 // distance beyond an int's range once came out of the table).
