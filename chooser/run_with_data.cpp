@@ -8,6 +8,7 @@
 
 #include "analysis.h"
 #include "console/console.h"
+#include "data/terminal_text.h"
 #include "grid_output.h"
 #include "gridding/grid.h"
 #include "json_report.h"
@@ -23,8 +24,10 @@
 namespace chooser {
 namespace {
 
+// A message for the terminal: the names it quotes with their control
+// characters and stray bytes escaped.
 int fail(std::ostream& err, const std::string& message) {
-  err << "chooser: " << message << '\n';
+  err << "chooser: " << data::terminal_text(message) << '\n';
   return 1;
 }
 
@@ -66,12 +69,14 @@ int grid_and_plot(const Options& o, const report::Analysis& a, const report::Rep
   } catch (const output::OutputError& e) {
     return fail(err, e.what());
   }
-  for (const std::string& note : notes) err << "chooser: gnuplot: " << note << '\n';
+  for (const std::string& note : notes)
+    err << "chooser: gnuplot: " << data::terminal_text(note) << '\n';
   if (!o.grid_output.empty()) {
-    err << "chooser: wrote " << o.grid_output << ": " << info.title << ", " << grid.nx << " by "
-        << grid.ny << " cells of " << report::number(cell, 6) << '\n';
+    err << "chooser: wrote " << data::terminal_text(o.grid_output) << ": " << info.title << ", "
+        << grid.nx << " by " << grid.ny << " cells of " << report::number(cell, 6) << '\n';
   }
-  if (!o.plot_output.empty()) err << "chooser: wrote " << o.plot_output << '\n';
+  if (!o.plot_output.empty())
+    err << "chooser: wrote " << data::terminal_text(o.plot_output) << '\n';
   return 0;
 }
 

@@ -357,7 +357,10 @@ TEST(OutputFiles, NamesWithNewlinesAndQuotesAreJustNames) {
     } else if (std::string(extension) == ".png") {
       EXPECT_TRUE(ends_with_png_end(read_whole_file(places.work() / plot).value_or("")));
     }
-    EXPECT_NE(places.err().find("chooser: wrote " + grid + ": nearest neighbour"),
+    // On the terminal the name's line ends are shown, not made.
+    std::string shown_grid;
+    for (const char c : grid) shown_grid += c == '\n' ? std::string("\\x0a") : std::string(1, c);
+    EXPECT_NE(places.err().find("chooser: wrote " + shown_grid + ": nearest neighbour"),
               std::string::npos)
         << places.err();
     EXPECT_FALSE(pwned_anywhere(places.root()));
