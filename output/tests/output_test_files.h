@@ -1,10 +1,12 @@
 // A scratch directory of the tests of output sets, and what is in it.
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -46,6 +48,19 @@ inline std::set<std::string> names_in(const std::filesystem::path& dir) {
     names.insert(entry.path().filename().string());
   }
   return names;
+}
+
+// Runs body in a child; how it ended: the signal that ended it, or 1000 +
+// its exit status.
+inline int ending_of(const std::function<void()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    body();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
 }
 
 }  // namespace output::testing

@@ -23,19 +23,13 @@ using testing::names_in;
 using testing::read_file;
 using testing::Scratch;
 
-// Runs body in a child with TMPDIR set to dir; how it ended: the signal
-// that ended it, or 1000 + its exit status.
+// Runs body in a child with TMPDIR set to dir; how it ended.
 template <typename Body>
 int ending_in(const fs::path& dir, Body body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  return testing::ending_of([&] {
     ::setenv("TMPDIR", dir.c_str(), 1);
     body();
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
+  });
 }
 
 TEST(ScratchDirectory, PrivateUnderTmpdirReadBackAndRemovedWithWhatWasInIt) {

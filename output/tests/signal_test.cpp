@@ -17,20 +17,8 @@ namespace fs = std::filesystem;
 using testing::names_in;
 using testing::read_file;
 using testing::Scratch;
+using testing::ending_of;
 using testing::write_file;
-
-// Runs body in a child; how it ended: the signal that ended it, or
-// 1000 + its exit status.
-int ending_of(const std::function<void()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    body();
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? WTERMSIG(status) : 1000 + WEXITSTATUS(status);
-}
 
 TEST(OutputSignals, ASignalRemovesTheTemporariesAndTheDirectoriesMadeAndEndsTheRun) {
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
