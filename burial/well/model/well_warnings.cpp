@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "maturity/easy_ro_kinetics.h"
@@ -41,11 +42,14 @@ void erosion_warnings(const WellFile& well, std::vector<WellFileError>& out) {
                number_text(unit.thickness) + unit_name + ")";
     }
     const bool one = removed.size() == 1;
-    out.push_back({well.erosions[k].line, "THICKNESS",
-                   number_text(well.erosions[k].thickness) + unit_name + " removes " + names +
-                       " entirely: " + (one ? "its thickness" : "their thicknesses") +
-                       " in the file " + (one ? "is" : "are") + " as deposited, and " +
-                       (one ? "it has" : "they have") + " no horizon today"});
+    std::string message = number_text(well.erosions[k].thickness);
+    message += unit_name;
+    message += " removes ";
+    message += names;
+    message += one ? " entirely: its thickness in the file is as deposited, and it has"
+                   : " entirely: their thicknesses in the file are as deposited, and they have";
+    message += " no horizon today";
+    out.push_back({well.erosions[k].line, "THICKNESS", std::move(message)});
   }
 }
 

@@ -131,20 +131,18 @@ bool wide_characters_known() {
 TEST(Names, TakeTheirColumnsByCharacterAndAreEscapedEverywhere) {
   const std::string well =
       "regime 60 20 30\n"
-      "unit \xC3\x96lschiefer 60 50 500 shale\n"             // Ölschiefer: 10 characters, 11 bytes
+      "unit \u00D6lschiefer 60 50 500 shale\n"               // Ölschiefer: 10 characters, 11 bytes
       "unit \xE7\xA0\x82\xE5\xB2\xA9 50 40 500 sandstone\n"  // 砂岩: 2 wide characters
-      "unit \xC3\x9C"
-      "berdeckungsschichtenfolge 40 30 500 shale\n"  // Ü...: 26 characters
+      "unit \u00DCberdeckungsschichtenfolge 40 30 500 shale\n"  // 26 characters
       "unit Bad\x1b[2J 30 20 500 shale\n"
       "unit Raw\xFF\xFE 20 10 500 shale\n"
       "unit Cut\xE2\x82 10 0 500 shale\n";  // a character cut short
   const WellRun run = run_well({"w.txt", "--sweep", "gradient=30:31:1"}, {{"w.txt", well}});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> cells = {
-      "\xC3\x96lschiefer" + std::string(9, ' '),
+      "\u00D6lschiefer" + std::string(9, ' '),
       "\xE7\xA0\x82\xE5\xB2\xA9" + std::string(wide_characters_known() ? 15 : 17, ' '),
-      "\xC3\x9C"
-      "berdeckungsschich~",
+      "\u00DCberdeckungsschich~",
       "Bad\\x1b[2J" + std::string(9, ' '),
       "Raw\\xff\\xfe" + std::string(8, ' '),
       "Cut\\xe2\\x82" + std::string(8, ' '),
