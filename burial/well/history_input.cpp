@@ -1,12 +1,7 @@
 #include "history_input.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cctype>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 #include <string_view>
 
@@ -104,39 +99,6 @@ class ListEvents final : public HistoryFileEvents {
   std::vector<std::optional<double>> depths_;
 };
 
-// An open descriptor of the file, or a message that says why there is none.
-int open_history(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    data_error(file.string() + ": " +
-               (errno == ENOENT ? std::string("no such file")
-                                : std::string("cannot be read (") + std::strerror(errno) + ")"));
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    data_error(file.string() + ": not a plain file");
-  }
-  return fd;
-}
-
-// Closes the descriptor when it goes, unless it was closed before.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() { close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int fd() const { return fd_; }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 // The first line of fmtio's error report, without its decoration.
 std::string report_reason(const std::string& screen) {
   const std::string_view marker = "? Error: ";
@@ -159,7 +121,7 @@ Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings
   // burial reads unit 9 through fmtio, which opens a file by a DOS name in
   // its directory; the open descriptor gives any path such a name: its
   // number, in the process's directory of descriptors.
-  Descriptor file(open_history(request.file));
+  InputFile file = open_input_file(request.file);
   std::istringstream keyboard;
   std::ostringstream screen;
   fmtio::Io io(keyboard, screen, {}, "/proc/self/fd");

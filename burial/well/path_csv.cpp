@@ -10,6 +10,7 @@
 #include "csv_record.h"
 #include "input_error.h"
 #include "maturity/easy_ro_kinetics.h"
+#include "model/file_text.h"
 #include "number_text.h"
 #include "read_text_file.h"
 
@@ -72,7 +73,7 @@ void check_header(const std::string& file, int line, std::string_view text) {
 }  // namespace
 
 Horizon parse_path_csv(std::string_view text, const std::string& file) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte-order mark
+  text = without_byte_order_mark(text);
   Horizon horizon{
       .name = "path", .path = {}, .depth_km = {}, .precision = Precision::double_precision};
   bool header_seen = false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "terminal_text.h"
+
 namespace burial::well {
 
 namespace {
@@ -16,10 +18,10 @@ std::string printed(const char* format, Args... args) {
   return {text.data(), static_cast<std::size_t>(length < 0 ? 0 : length)};
 }
 
-// The name in its column: cut, with a final ~, when longer.
+// The name in its column, by the columns its characters take on a
+// terminal: cut, with a final ~, when longer.
 std::string name_cell(const std::string& name) {
-  if (name.size() <= name_width) return printed("%-*s", name_width, name.c_str());
-  return name.substr(0, name_width - 1) + "~";
+  return in_columns(name, static_cast<std::size_t>(name_width));
 }
 
 }  // namespace

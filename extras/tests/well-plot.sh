@@ -46,7 +46,9 @@ while IFS='|' read -r options texts; do
   listing=$(find "$dir" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' ')
   [ "$listing" = "burial-history.png burial-history.svg horizons.csv windows.csv " ] || fail "$options: the directory holds: $listing"
   grep -qF "Burial-history diagram: $dir/burial-history.svg" "$work/out" || fail "$options: the SVG is not named on standard output"
-  if [ -s "$work/err" ]; then fail "$options: messages on stderr: $(cat "$work/err")"; fi
+  # The one warning the example well has: its erosion removes Scar-Silt, as it means to.
+  others=$(grep -vF 'removes Scar-Silt (line 21, 200 m) entirely' "$work/err" || true)
+  if [ -n "$others" ]; then fail "$options: messages on stderr: $others"; fi
 done <<'CASES'
 |Example well 7/12-3 (made up);Time (Ma);Depth (km);oil window (%Ro 0.55-1.3);gas window (%Ro 1.3-2);isotherms every 20 °C;erosion;hiatus;Brae-Shale;%Ro today;Temperature today (°C);measured
 --ro tti|oil window (TTI 15-160);gas window (TTI 160-1500)

@@ -2,8 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/number_text.h"
 
 namespace burial::well {
+
+double horner_abscissa(const BhtReading& reading) {
+  return std::log((reading.circulation_hours + reading.hours_since_circulation) /
+                  reading.hours_since_circulation);
+}
+
+bool horner_line_exists(std::span<const BhtReading> readings) {
+  // Abscissae equal but for the rounding of their quotients and logarithms
+  // (some 1e-16 relative) give a slope of 0 / 0 or of rounding errors.
+  constexpr double relative_spread = 1e-9;
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  for (const auto& r : readings) {
+    low = std::min(low, horner_abscissa(r));
+    high = std::max(high, horner_abscissa(r));
+  }
+  return high - low > relative_spread * std::abs(high);
+}
 
 double horner_corrected_temperature(std::span<const BhtReading> readings) {
   // Horner (1951, Pressure build-up in wells, Proceedings of the Third World
@@ -14,8 +36,7 @@ double horner_corrected_temperature(std::span<const BhtReading> readings) {
   const double n = static_cast<double>(readings.size());
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
   for (const auto& r : readings) {
-    const double x =
-        std::log((r.circulation_hours + r.hours_since_circulation) / r.hours_since_circulation);
+    const double x = horner_abscissa(r);
     sx += x;
     sy += r.temperature_c;
     sxx += x * x;
@@ -38,35 +59,75 @@ double empirical_bht_correction(double depth_m) {
   return std::max(0.0, a + b * z + c * z * z);
 }
 
-std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well) {
-  std::vector<CorrectedTemperature> out;
+std::vector<BhtSet> bht_sets(const WellFile& well) {
+  std::vector<BhtSet> sets;
   std::vector<bool> done(well.bhts.size(), false);
-  const double metres = km_per_file_unit(well) * 1000;
   for (std::size_t i = 0; i < well.bhts.size(); ++i) {
     if (done[i]) continue;
-    std::vector<BhtReading> set;
-    std::vector<std::size_t> members;
-    bool all_timed = true;
+    BhtSet set;
+    bool all_timed = true, distinct = false;
     for (std::size_t j = i; j < well.bhts.size(); ++j) {
       const BhtMeasurement& b = well.bhts[j];
       if (b.depth != well.bhts[i].depth) continue;
-      members.push_back(j);
+      set.members.push_back(j);
       all_timed = all_timed && b.circulation_hours.has_value();
-      set.push_back({b.temperature_c, b.hours_since_circulation, b.circulation_hours.value_or(0)});
+      distinct = distinct || b.hours_since_circulation != well.bhts[i].hours_since_circulation;
     }
-    bool distinct = false;
-    for (const auto& r : set)
-      distinct = distinct || r.hours_since_circulation != set.front().hours_since_circulation;
-    if (all_timed && set.size() >= 2 && distinct) {
-      out.push_back({well.bhts[i].depth, horner_corrected_temperature(set), true});
-      for (std::size_t j : members) done[j] = true;
-      continue;
+    set.horner = all_timed && set.members.size() >= 2 && distinct;
+    if (!set.horner) set.members.resize(1);
+    for (std::size_t j : set.members) done[j] = true;
+    sets.push_back(std::move(set));
+  }
+  return sets;
+}
+
+namespace {
+
+std::vector<BhtReading> readings_of(const WellFile& well, const BhtSet& set) {
+  std::vector<BhtReading> readings;
+  for (std::size_t j : set.members) {
+    const BhtMeasurement& b = well.bhts[j];
+    readings.push_back(
+        {b.temperature_c, b.hours_since_circulation, b.circulation_hours.value_or(0)});
+  }
+  return readings;
+}
+
+}  // namespace
+
+std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well) {
+  std::vector<CorrectedTemperature> out;
+  const double metres = km_per_file_unit(well) * 1000;
+  for (const BhtSet& set : bht_sets(well)) {
+    const BhtMeasurement& first = well.bhts[set.members.front()];
+    if (set.horner) {
+      out.push_back({first.depth, horner_corrected_temperature(readings_of(well, set)), true});
+    } else {
+      out.push_back({first.depth,
+                     first.temperature_c + empirical_bht_correction(first.depth * metres), false});
     }
-    const BhtMeasurement& b = well.bhts[i];
-    out.push_back({b.depth, b.temperature_c + empirical_bht_correction(b.depth * metres), false});
-    done[i] = true;
   }
   return out;
+}
+
+std::optional<WellFileError> check_horner_sets(const WellFile& well) {
+  for (const BhtSet& set : bht_sets(well)) {
+    if (!set.horner || horner_line_exists(readings_of(well, set))) continue;
+    std::string lines;
+    for (std::size_t k = 0; k < set.members.size(); ++k) {
+      if (k > 0) lines += k + 1 == set.members.size() ? " and " : ", ";
+      lines += std::to_string(well.bhts[set.members[k]].line);
+    }
+    const BhtMeasurement& last = well.bhts[set.members.back()];
+    return WellFileError{
+        last.line, "HOURS_SINCE",
+        "the bottom-hole temperatures of lines " + lines + " at " + number_text(last.depth) +
+            (well.feet ? " ft" : " m") +
+            " give no Horner line: ln((tc + ts) / ts) is the same for each (the times since "
+            "circulation in proportion to the circulation times); give readings at other times, "
+            "or leave out the circulation times to correct each reading on its own"};
+  }
+  return std::nullopt;
 }
 
 Misfit misfit(const WellFile& well, const ModelOptions& options, RoLaw law, bool ro_from_tti) {

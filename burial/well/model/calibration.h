@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,9 +37,18 @@ struct BhtReading {
   double circulation_hours = 0;
 };
 
+// The Horner abscissa of a reading, ln((tc + ts) / ts).
+double horner_abscissa(const BhtReading& reading);
+
+// Whether the readings' abscissae differ (beyond rounding), so that a
+// straight line passes through them: not when every reading lies at one
+// ln((tc + ts) / ts), its times since circulation in proportion to its
+// circulation times.
+bool horner_line_exists(std::span<const BhtReading> readings);
+
 // The formation temperature from two or more readings at one depth: the
 // straight line of BHT against ln((tc + ts) / ts), extrapolated to infinite
-// shut-in time (ln 1 = 0).
+// shut-in time (ln 1 = 0). Meaningless unless horner_line_exists.
 double horner_corrected_temperature(std::span<const BhtReading> readings);
 
 // The temperature to add to one BHT logged at depth_m (metres), when no
@@ -51,10 +61,21 @@ struct CorrectedTemperature {
   bool horner = false;  // false: empirical correction
 };
 
-// The well's BHTs as formation temperatures: readings at one depth that all
+// The well's BHTs as they are corrected: readings at one depth that all
 // give a circulation time and at least two shut-in times form one Horner
 // set (one temperature); every other reading is corrected on its own by
 // empirical_bht_correction.
+struct BhtSet {
+  std::vector<std::size_t> members;  // indices into WellFile::bhts, in file order
+  bool horner = false;
+};
+std::vector<BhtSet> bht_sets(const WellFile& well);
+
+// The well's BHTs as formation temperatures, one per set of bht_sets.
 std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well);
+
+// A Horner set through which no line passes (horner_line_exists), named by
+// the line of its last reading, its other lines in the message.
+std::optional<WellFileError> check_horner_sets(const WellFile& well);
 
 }  // namespace burial::well

@@ -12,6 +12,7 @@ std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const
                                            ErosionPlan& plan) {
   const std::size_t n = well.units.size();
   plan.unit_removed.assign(n, false);
+  plan.removed_by.assign(n, -1);
   plan.unit_cut.assign(n, 0.0);
   plan.erosion_stop.assign(well.erosions.size(), -1);
   // A relative allowance so that an erosion equal to a unit's thickness,
@@ -28,6 +29,7 @@ std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const
       // A unit an earlier erosion cut remains today: this one stops in it.
       if (plan.unit_cut[i] == 0 && unit.thickness <= left * (1 + tolerance)) {
         plan.unit_removed[i] = true;
+        plan.removed_by[i] = static_cast<int>(k);
         left -= unit.thickness;
         continue;
       }

@@ -20,6 +20,7 @@ namespace burial::well {
 // upper part.
 struct ErosionPlan {
   std::vector<bool> unit_removed;  // per unit: gone today
+  std::vector<int> removed_by;     // per unit: the erosion (0-based) that took it whole, or -1
   std::vector<double> unit_cut;    // per unit: thickness its upper part lost, file units
   std::vector<int> erosion_stop;   // per erosion: the unit it stops in (-1: none)
 };

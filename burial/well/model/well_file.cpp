@@ -10,8 +10,11 @@
 #include <tuple>
 #include <utility>
 
+#include "model/calibration.h"
 #include "model/erosion_plan.h"
+#include "model/file_text.h"
 #include "model/number_text.h"
+#include "model/value_ranges.h"
 
 namespace burial::well {
 
@@ -77,6 +80,10 @@ class LineReader {
     if (ok != nullptr && !ok(*value))
       fail(field, std::string(wanted) + ", not " + std::string(fields_[i]));
     return *value;
+  }
+  // Field i as a number within its range.
+  double number(std::size_t i, std::string_view field, const ValueRange& range) const {
+    return number(i, field, range.holds, range.wanted);
   }
   void at_most(std::size_t count) const {
     if (fields_.size() > count)
@@ -185,13 +192,13 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     Regime regime;
     regime.line = r.line();
     regime.age_ma = r.number(1, "AGE", an_age, "an age from 0 to 4600 Ma");
-    regime.surface_c = r.number(2, "SURFACE_C");
+    regime.surface_c = r.number(2, "SURFACE_C", surface_temperature_range);
     if (f.size() > 3 && f[3] == "heatflow") {
       regime.kind = RegimeKind::heatflow;
-      regime.value = r.number(4, "HEATFLOW", positive, "a heat flow above 0 mW/m2");
+      regime.value = r.number(4, "HEATFLOW", heat_flow_range);
       r.at_most(5);
     } else {
-      regime.value = r.number(3, "GRADIENT", non_negative, "a gradient of 0 C/km or more");
+      regime.value = r.number(3, "GRADIENT", gradient_range);
       r.at_most(4);
     }
     if (!well.regimes.empty() && regime.age_ma >= well.regimes.back().age_ma)
@@ -222,7 +229,7 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     Erosion erosion;
     erosion.line = r.line();
     std::tie(erosion.age_from_ma, erosion.age_to_ma) = age_interval(r, f, 1);
-    erosion.thickness = r.number(3, "THICKNESS", positive, "a thickness above 0");
+    erosion.thickness = r.number(3, "THICKNESS", erosion_thickness_range);
     r.at_most(4);
     well.erosions.push_back(erosion);
   } else if (keyword == "hiatus") {
@@ -235,21 +242,21 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     RoMeasurement ro;
     ro.line = r.line();
     ro.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
-    ro.percent = r.number(2, "PERCENT", positive, "a reflectance above 0 %");
+    ro.percent = r.number(2, "PERCENT", reflectance_range);
     r.at_most(3);
     well.ro.push_back(ro);
   } else if (keyword == "temperature") {
     TemperatureMeasurement t;
     t.line = r.line();
     t.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
-    t.temperature_c = r.number(2, "C");
+    t.temperature_c = r.number(2, "C", measured_temperature_range);
     r.at_most(3);
     well.temperatures.push_back(t);
   } else if (keyword == "bht") {
     BhtMeasurement bht;
     bht.line = r.line();
     bht.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
-    bht.temperature_c = r.number(2, "C");
+    bht.temperature_c = r.number(2, "C", measured_temperature_range);
     bht.hours_since_circulation =
         r.number(3, "HOURS_SINCE", positive, "a time above 0 hours since circulation");
     if (f.size() > 4)
@@ -337,6 +344,7 @@ void check_whole(WellFile& well) {
   for (const auto& m : well.ro) check_depth(m.depth, m.line);
   for (const auto& m : well.temperatures) check_depth(m.depth, m.line);
   for (const auto& m : well.bhts) check_depth(m.depth, m.line);
+  if (auto error = check_horner_sets(well)) throw Failure{*std::move(error)};
 }
 
 }  // namespace
@@ -344,6 +352,7 @@ void check_whole(WellFile& well) {
 std::variant<WellFile, WellFileError> parse_well_file(std::string_view text) {
   WellFile well;
   bool title_seen = false, units_seen = false;
+  text = without_byte_order_mark(text);
   try {
     int number = 0;
     while (!text.empty()) {

@@ -14,6 +14,9 @@
 //   erosion AGE_FROM AGE_TO THICKNESS
 //   hiatus AGE_FROM AGE_TO
 //   ro DEPTH PERCENT | temperature DEPTH C | bht DEPTH C HOURS_SINCE [CIRCULATION_HOURS]
+// Each regime value, erosion thickness and measured value lies in its range
+// (value_ranges.h); a Horner set of BHTs must give a line (calibration.h).
+// A UTF-8 byte-order mark at the start of the text is skipped.
 // Units, erosions and hiatuses may not overlap in time; time between them
 // with none of them is time without deposition. A unit's thickness is
 // today's, except for a unit that erosion removes entirely (see

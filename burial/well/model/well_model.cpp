@@ -9,6 +9,7 @@
 
 #include "model/erosion_plan.h"
 #include "model/number_text.h"
+#include "model/value_ranges.h"
 
 namespace burial::well {
 
@@ -105,7 +106,7 @@ void clear_path(HorizonPath& path, std::string_view prefix, std::string_view nam
 
 }  // namespace
 
-std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options) {
+std::optional<WellFileError> check_option_values(const ModelOptions& options) {
   if (!(options.max_step_myr >= 0.001))
     return WellFileError{0, "STEP", "the longest step must be 0.001 Myr or more"};
   if (options.gradient && options.heatflow)
@@ -115,19 +116,34 @@ std::optional<WellFileError> check_options(const WellFile& well, const ModelOpti
     return WellFileError{0, "GRADIENT", "the factor on the gradients must be above 0"};
   if (!(options.heatflow_factor > 0) || !std::isfinite(options.heatflow_factor))
     return WellFileError{0, "HEATFLOW", "the factor on the heat flows must be above 0"};
-  if (options.gradient && !(*options.gradient >= 0 && std::isfinite(*options.gradient)))
-    return WellFileError{0, "GRADIENT", "a gradient of 0 C/km or more"};
-  if (options.heatflow && !(*options.heatflow > 0 && std::isfinite(*options.heatflow)))
-    return WellFileError{0, "HEATFLOW", "a heat flow above 0 mW/m2"};
-  if (options.surface_c && !std::isfinite(*options.surface_c))
-    return WellFileError{0, "SURFACE", "the surface temperature must be a number"};
+  const struct {
+    const std::optional<double>& value;
+    const char* field;
+    const ValueRange& range;
+  } replaced[] = {
+      {options.gradient, "GRADIENT", gradient_range},
+      {options.heatflow, "HEATFLOW", heat_flow_range},
+      {options.surface_c, "SURFACE", surface_temperature_range},
+  };
+  for (const auto& r : replaced)
+    if (r.value && !r.range.holds(*r.value))
+      return WellFileError{0, r.field, outside_text(r.range, *r.value)};
   if (options.erosion_thickness) {
-    const auto [n, thickness] = *options.erosion_thickness;
+    const double thickness = options.erosion_thickness->second;
+    if (!erosion_thickness_range.holds(thickness))
+      return WellFileError{0, "EROSION", outside_text(erosion_thickness_range, thickness)};
+  }
+  return std::nullopt;
+}
+
+std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options) {
+  if (auto error = check_option_values(options)) return error;
+  if (options.erosion_thickness) {
+    const int n = options.erosion_thickness->first;
     if (n < 1 || static_cast<std::size_t>(n) > well.erosions.size())
       return WellFileError{0, "EROSION",
                            "erosion " + std::to_string(n) + " does not exist (the well has " +
                                std::to_string(well.erosions.size()) + ")"};
-    if (!(thickness >= 0)) return WellFileError{0, "EROSION", "the thickness must be 0 or more"};
   }
   std::vector<double> thickness;
   erosion_thicknesses(well, options, thickness);

@@ -91,11 +91,17 @@ struct WellResult {
   ModelWorkspace workspace;
 };
 
-// Whether the options fit the well: an erosion that exists and is not
-// thicker than the units before it, a positive step, positive factors, a
-// gradient of 0 or more or a heat flow above 0 (not both). The error names
-// the option as its field (EROSION, THICKNESS, STEP, GRADIENT, HEATFLOW,
-// SURFACE). model_well with options that fail it still returns, but its
+// Whether the options' values are ones the model takes, whatever the well:
+// a positive step, positive factors, a gradient, heat flow, surface
+// temperature and eroded thickness each in the range of its field in the
+// well file (value_ranges.h), a gradient and a heat flow not both. The
+// error names the option as its field (STEP, GRADIENT, HEATFLOW, SURFACE,
+// EROSION).
+std::optional<WellFileError> check_option_values(const ModelOptions& options);
+
+// Whether the options fit the well: check_option_values, and an erosion
+// that exists and is not thicker than the units before it (EROSION,
+// THICKNESS). model_well with options that fail it still returns, but its
 // result means nothing.
 std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options);
 

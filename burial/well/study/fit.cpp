@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "model/calibration.h"
 #include "study_csv.h"
@@ -87,35 +89,67 @@ double flat_tolerance(double best_misfit) {
   return std::max(0.02 * best_misfit, 0.001);
 }
 
+namespace {
+
+// Why a misfit is no number, in words.
+std::string misfit_fault(const Misfit& m) {
+  if (!std::isfinite(m.ro_log_rms))
+    return "its %Ro part (the rms of ln model %Ro - ln measured %Ro) is not a number";
+  if (!std::isfinite(m.temperature_rms_c))
+    return "its temperature part (the rms of model - measured temperature) is not a number";
+  return "it is not a number";
+}
+
+}  // namespace
+
 FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw law,
                         const StudyParameter& parameter, const FitBounds& bounds) {
   FitResult result;
+  std::optional<Misfit> fault;  // the first misfit that is no number
+  // The misfit of a value, a misfit that is no number counted as the worst
+  // of all for the search.
   const auto evaluate = [&](double value) {
     // A value Brent's method comes back to is not run again.
     for (const FitEvaluation& e : result.tried) {
-      if (e.value == value) return e.misfit;
+      if (e.value == value)
+        return std::isfinite(e.misfit) ? e.misfit : std::numeric_limits<double>::infinity();
     }
     ModelOptions with_value = options;
     apply_fit_value(parameter, value, with_value);
-    const double m = misfit(file, with_value, law).combined;
-    result.tried.push_back({value, m});
-    return m;
+    const Misfit m = misfit(file, with_value, law);
+    result.tried.push_back({value, m.combined});
+    if (std::isfinite(m.combined)) return m.combined;
+    if (!fault) fault = m;
+    return std::numeric_limits<double>::infinity();
   };
 
   std::vector<double> scan(fit_scan_points);
-  std::size_t best = 0;
+  std::vector<double> scanned(fit_scan_points);
   for (int i = 0; i < fit_scan_points; ++i) {
     scan[i] = scan_value(bounds, i);
-    if (evaluate(scan[i]) < result.tried[best].misfit) best = static_cast<std::size_t>(i);
+    scanned[i] = evaluate(scan[i]);
   }
+  const auto best_scan = std::min_element(scanned.begin(), scanned.end());
+  if (!std::isfinite(*best_scan)) {
+    throw StudyFailure(
+        StudyError{1, "--fit " + sweep_name(parameter) + ": no " + describe(parameter) + " from " +
+                          number(bounds.low) + " to " + number(bounds.high) +
+                          " gives a misfit: at each of the " + std::to_string(fit_scan_points) +
+                          " values tried, " + misfit_fault(*fault)});
+  }
+  const auto best = static_cast<std::size_t>(best_scan - scanned.begin());
   const double low = scan[best == 0 ? 0 : best - 1];
   const double high = scan[std::min<std::size_t>(best + 1, fit_scan_points - 1)];
   std::uintmax_t iterations = brent_max_iterations;
   boost::math::tools::brent_find_minima(evaluate, low, high, brent_bits, iterations);
 
-  const auto best_it = std::min_element(
-      result.tried.begin(), result.tried.end(),
-      [](const FitEvaluation& a, const FitEvaluation& b) { return a.misfit < b.misfit; });
+  // The best of the values with a misfit (there is one: the scan's best).
+  const auto best_it = std::min_element(result.tried.begin(), result.tried.end(),
+                                        [](const FitEvaluation& a, const FitEvaluation& b) {
+                                          if (!std::isfinite(b.misfit))
+                                            return std::isfinite(a.misfit);
+                                          return std::isfinite(a.misfit) && a.misfit < b.misfit;
+                                        });
   result.best_value = best_it->value;
   result.best_misfit = best_it->misfit;
 
@@ -123,7 +157,7 @@ FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw
   std::size_t near = 0;
   result.flat_low = result.flat_high = result.best_value;
   for (const FitEvaluation& e : result.tried) {
-    if (e.misfit > result.best_misfit + tolerance) continue;
+    if (!(e.misfit <= result.best_misfit + tolerance)) continue;
     ++near;
     result.flat_low = std::min(result.flat_low, e.value);
     result.flat_high = std::max(result.flat_high, e.value);
@@ -146,7 +180,8 @@ std::string fit_csv(const StudyParameter& parameter, const FitResult& result) {
     text += ',';
     append_number(text, row.value);
     text += ',';
-    append_number(text, row.misfit);
+    // A misfit that is no number stays empty.
+    if (std::isfinite(row.misfit)) append_number(text, row.misfit);
     text += csv_line_end;
   }
   return text;

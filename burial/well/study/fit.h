@@ -8,6 +8,7 @@
 
 #include "maturity/horizon_maturity.h"
 #include "model/well_model.h"
+#include "study_options.h"
 #include "study_parameter.h"
 
 namespace burial::well::study {
@@ -48,13 +49,16 @@ inline constexpr double flat_spread = 0.1;
 
 // The search: a coarse scan of the interval (fit_scan_points values, both
 // ends included), then Brent's method (Boost.Math brent_find_minima) within
-// the scan's best value's neighbours; the best of all the values tried.
+// the scan's best value's neighbours; the best of all the values tried. A
+// misfit that is no number (infinite, or 0 / 0) is never the best; when no
+// value of the scan has one that is, throws StudyFailure (status 1) saying
+// which part of the misfit fails.
 inline constexpr int fit_scan_points = 13;
 FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw law,
                         const StudyParameter& parameter, const FitBounds& bounds);
 
 // fit.csv: the header and one row per value tried, sorted by value (each
-// value is run once).
+// value is run once); a misfit that is no number is left empty.
 std::string fit_csv(const StudyParameter& parameter, const FitResult& result);
 
 // The lines for standard output (the best value) and for standard error

@@ -90,12 +90,6 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   spec.step = values[2];
   if (spec.step <= 0) return StudyError{2, whole + ": STEP must be greater than 0"};
   if (spec.to < spec.from) return StudyError{2, whole + ": TO is less than FROM"};
-  using Kind = StudyParameter::Kind;
-  if ((spec.parameter.kind == Kind::gradient || spec.parameter.kind == Kind::heatflow) &&
-      spec.from <= 0)
-    return StudyError{2, whole + ": a " + sweep_name(spec.parameter) + " must be greater than 0"};
-  if (spec.parameter.kind == Kind::erosion && spec.from < 0)
-    return StudyError{2, whole + ": an eroded thickness cannot be negative"};
   spec.decimals = 0;
   for (const auto& field : fields) {
     const int d = decimals_of(field);
@@ -104,6 +98,12 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   if (spec.decimals > 12) spec.decimals = -1;
   if ((spec.to - spec.from) / spec.step >= static_cast<double>(max_sweep_values))
     return StudyError{2, whole + ": more than " + std::to_string(max_sweep_values) + " values"};
+  for (const std::size_t end : {std::size_t{0}, sweep_value_count(spec) - 1}) {
+    ModelOptions options;
+    apply_sweep_value(spec.parameter, sweep_value(spec, end), options);
+    if (const auto error = check_option_values(options))
+      return StudyError{2, whole + ": " + error->message};
+  }
   return spec;
 }
 

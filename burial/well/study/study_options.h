@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,19 @@ namespace burial::well::study {
 struct StudyError {
   int status;
   std::string message;
+};
+
+// A StudyError met while the study runs (a fit whose every model gives a
+// misfit that is no number), thrown up to the command, which reports it as
+// it does the refusals before the run.
+class StudyFailure : public std::runtime_error {
+ public:
+  explicit StudyFailure(StudyError error)
+      : std::runtime_error(error.message), error_(std::move(error)) {}
+  const StudyError& error() const { return error_; }
+
+ private:
+  StudyError error_;
 };
 
 // --sweep NAME=FROM:TO:STEP, FROM and TO included.
@@ -36,6 +51,10 @@ struct Shard {
   std::size_t count = 1;
 };
 
+// The values of the sweep at both ends must each be one that the model
+// takes as an option (check_option_values: a gradient of 0 C/km or more, a
+// surface temperature not below absolute zero, ...), as the well file's
+// field takes it; the values between lie in the same range.
 std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text);
 std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text);
 std::variant<Shard, StudyError> parse_shard(std::string_view text);

@@ -1,12 +1,16 @@
 #include "sweep.h"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 
+#include "model/number_text.h"
 #include "number_text.h"
 #include "study_csv.h"
 
@@ -140,6 +144,58 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
 
 SweepRun sweep_run(const SweepSpec& spec, const Shard& shard, unsigned threads) {
   return {spec.parameter, spec, shard_range(sweep_value_count(spec), shard), threads, {}};
+}
+
+namespace {
+
+// The first horizon and time of the model with the value at which the TTI
+// is no longer a 32-bit real, in words; nothing when there is none.
+std::optional<std::string> tti_overflow(const WellFile& file, const ModelOptions& options,
+                                        const StudyParameter& parameter, double value) {
+  ModelOptions with_value = options;
+  apply_sweep_value(parameter, value, with_value);
+  const WellResult model = model_well(file, with_value);
+  HorizonMaturity maturity;
+  for (const HorizonPath& horizon : model.horizons) {
+    horizon_maturity(horizon.path, RoLaw::waples_1980, maturity);
+    for (std::size_t k = 0; k < maturity.points.size(); ++k) {
+      if (std::isfinite(maturity.points[k].tti)) continue;
+      char largest[32];
+      const auto end =
+          std::to_chars(largest, largest + sizeof largest, std::numeric_limits<float>::max());
+      return "the TTI of horizon " + horizon.name + " passes " + std::string(largest, end.ptr) +
+             ", the largest 32-bit real, at " + number_text(horizon.path[k].time_ma) +
+             " Ma: the path is far hotter or longer than a basin's";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFile& file,
+                                             const ModelOptions& options) {
+  const std::size_t count = sweep_value_count(spec);
+  const auto named = [&](double value) {
+    return "--sweep " + sweep_name(spec.parameter) + " " + number_text(value) + ": ";
+  };
+  for (const std::size_t end : {std::size_t{0}, count - 1}) {
+    ModelOptions with_value = options;
+    apply_sweep_value(spec.parameter, sweep_value(spec, end), with_value);
+    if (const auto error = check_options(file, with_value))
+      return StudyError{1, named(sweep_value(spec, end)) + describe(*error)};
+  }
+  if (!tti_overflow(file, options, spec.parameter, sweep_value(spec, count - 1))) return {};
+  // The first value that overflows: the last does, and every one after a
+  // value that does.
+  std::size_t good = 0, bad = count - 1;
+  if (tti_overflow(file, options, spec.parameter, sweep_value(spec, 0))) bad = 0;
+  while (bad > good + 1) {
+    const std::size_t middle = good + (bad - good) / 2;
+    (tti_overflow(file, options, spec.parameter, sweep_value(spec, middle)) ? bad : good) = middle;
+  }
+  const double value = sweep_value(spec, bad);
+  return StudyError{1, named(value) + *tti_overflow(file, options, spec.parameter, value)};
 }
 
 std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,17 @@ SweepRun sweep_run(const SweepSpec& spec, const Shard& shard, unsigned threads);
 // that memory stays bounded however long the sweep.
 void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepRun& run,
                std::ostream& out);
+
+// Refuses (status 1) a sweep that holds a value the well's single run
+// would refuse, whatever the shard: one check_options refuses (an erosion
+// thicker than the units before it), or one at which a horizon's TTI
+// passes the largest 32-bit real, in which burial keeps it. The
+// temperature of every point grows with the gradient, the heat flow, the
+// surface temperature and the eroded thickness, and the TTI with it: the
+// ends of the sweep are checked, and the first value whose TTI passes is
+// found by bisection.
+std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFile& file,
+                                             const ModelOptions& options);
 
 // The values of a sweep that one shard runs.
 std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard);

@@ -21,6 +21,9 @@ struct BadCase {
 };
 
 const std::string good_path = "time_ma,temperature_c\n10,50\n0,20\n";
+// A well of one unit, 3000 m of shale over 10 Myr; a case adds its lines
+// after these two.
+const std::string good_well = "regime 10 20 30\nunit A 10 0 3000 shale\n";
 
 void PrintTo(const BadCase& c, std::ostream* os) {
   *os << c.name;
@@ -186,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"p.csv", "time_ma,temperature_c\n10,\x1b[2J\x07\n"}},
                 1,
                 "p.csv:2: field 2 (temperature_c): \"\\x1b[2J\\x07\" is not a number"},
+        BadCase{"an endless device",
+                {"--path", "/dev/zero"},
+                {},
+                1,
+                "/dev/zero: not a plain file (a character device): burial-well reads plain files "
+                "only"},
         BadCase{"times not oldest first",
                 {"--path", "p.csv"},
                 {{"p.csv", "time_ma,temperature_c\n10,50\n\n20,60\n"}},
@@ -212,6 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"H.TXT", "100 1\n" + std::string(16777217, '1') + "\n"}},
                 1,
                 "H.TXT:2: line too long error"},
+        BadCase{"an endless device",
+                {"--history", "/dev/zero", "--regime", "20,30"},
+                {},
+                1,
+                "/dev/zero: not a plain file (a character device)"},
         BadCase{"no interval",
                 {"--history", "H.TXT", "--regime", "20,30"},
                 {{"H.TXT", "\n\n"}},
@@ -228,6 +242,66 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "M.TXT: horizon history: the TTI passes 3.4028235e+38, the largest 32-bit real, "
                 "at "}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    WellFiles, BadInputTest,
+    ::testing::Values(
+        BadCase{"an endless device", {"/dev/zero"}, {}, 1, "/dev/zero: not a plain file"},
+        BadCase{"a surface below absolute zero",
+                {"w.txt"},
+                {{"w.txt", "regime 10 -300 30\nunit A 10 0 3000 shale\n"}},
+                1,
+                "w.txt: line 1, SURFACE_C: a surface temperature of -273.15 C (absolute zero) or "
+                "more, not -300"},
+        BadCase{"a temperature below absolute zero",
+                {"w.txt", "--fit", "gradient"},
+                {{"w.txt", good_well + "temperature 2950 -500\n"}},
+                1,
+                "w.txt: line 3, C: a temperature from -273.15 C (absolute zero) to 1000 C (hotter "
+                "than any rock a well has met), not -500"},
+        BadCase{"a temperature that overflows the misfit",
+                {"w.txt", "--fit", "gradient"},
+                {{"w.txt", good_well + "temperature 100 1e308\n"}},
+                1,
+                "w.txt: line 3, C: a temperature from -273.15 C (absolute zero) to 1000 C"},
+        BadCase{"a bottom-hole temperature too hot for any well",
+                {"w.txt"},
+                {{"w.txt", good_well + "bht 2000 1200 10\n"}},
+                1,
+                "w.txt: line 3, C: a temperature from -273.15 C (absolute zero) to 1000 C"},
+        BadCase{"a reflectance no vitrinite has",
+                {"w.txt", "--fit", "gradient"},
+                {{"w.txt", good_well + "ro 100 50\n"}},
+                1,
+                "w.txt: line 3, PERCENT: a reflectance above 0 and at most 6 %Ro (anthracite's "
+                "highest), not 50"},
+        // ln((5 + 10) / 10) = ln((10 + 20) / 20): no line, and a slope of
+        // 0 / 0 that made every misfit of a fit "-nan".
+        BadCase{"a Horner set at one abscissa",
+                {"w.txt", "--fit", "gradient"},
+                {{"w.txt", good_well + "bht 2000 80 10 5\nro 1500 0.5\nbht 2000 85 20 10\n"}},
+                1,
+                "w.txt: line 5, HOURS_SINCE: the bottom-hole temperatures of lines 3 and 5 at "
+                "2000 m give no Horner line"},
+        BadCase{"a sweep below absolute zero",
+                {"w.txt", "--sweep", "surface=-300:20:10"},
+                {{"w.txt", good_well}},
+                2,
+                "--sweep surface=-300:20:10: -300 is not a surface temperature of -273.15 C "
+                "(absolute zero) or more"},
+        BadCase{"a sweep of negative gradients",
+                {"w.txt", "--sweep", "gradient=-10:20:10"},
+                {{"w.txt", good_well}},
+                2,
+                "--sweep gradient=-10:20:10: -10 is not a gradient of 0 C/km or more"},
+        // The well alone is refused from 470 C/km on (SweepValues below).
+        BadCase{"a sweep into gradients whose TTI overflows",
+                {"w.txt", "--sweep", "gradient=30:1000:10", "--shard", "1/50"},
+                {{"w.txt", good_well}},
+                1,
+                "--sweep gradient 470: the TTI of horizon base A passes 3.4028235e+38, the largest "
+                "32-bit real, at 0 Ma"}),
     case_name);
 
 }  // namespace

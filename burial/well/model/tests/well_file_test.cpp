@@ -125,7 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"temperature 500", 4, "C", "missing"},
         BrokenLine{"depth 500", 4, "STATEMENT", "unknown 'depth'"},
         BrokenLine{"unit B 8000 60 500 shale", 4, "AGE_FROM", "from 0 to 4600 Ma"},
-        BrokenLine{"unit B 80 60 19500 shale", 4, "THICKNESS", "more than 20 km"}));
+        BrokenLine{"unit B 80 60 19500 shale", 4, "THICKNESS", "more than 20 km"},
+        // The ranges of value_ranges.h.
+        BrokenLine{"regime 40 -300 30", 4, "SURFACE_C", "absolute zero"},
+        BrokenLine{"erosion 60 55 -5", 4, "THICKNESS", "an eroded thickness of 0 or more"},
+        BrokenLine{"ro 500 7", 4, "PERCENT", "at most 6 %Ro"},
+        BrokenLine{"temperature 500 1500", 4, "C", "to 1000 C"},
+        BrokenLine{"bht 500 -300 5", 4, "C", "from -273.15 C (absolute zero)"}));
+
+// An erosion of nothing is what a fit starts from and a sweep may step
+// through: the file takes it too.
+TEST(WellFile, AnErosionOfNothingIsRead) {
+  const WellFile well =
+      parsed("regime 30 20 30\nunit A 30 20 1000 shale\nerosion 20 10 0\nunit B 10 0 500 shale\n");
+  ASSERT_EQ(well.erosions.size(), 1U);
+  EXPECT_EQ(well.erosions[0].thickness, 0);
+  EXPECT_EQ(model_well(well, {}).horizons.size(), 3U);
+}
+
+TEST(WellFile, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const WellFile well =
+      parsed("\xEF\xBB\xBFtitle Marked\nregime 10 20 30\nunit A 10 0 100 shale\n");
+  EXPECT_EQ(well.title, "Marked");
+}
 
 TEST(WellFile, WholeFileErrors) {
   struct Case {

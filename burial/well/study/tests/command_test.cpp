@@ -177,6 +177,11 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
       EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
     }
   }
+  // Its warning: the erosion takes all of Scar-Silt.
+  EXPECT_NE(summary.err, "");
+  std::istringstream warnings(summary.err);
+  for (std::string line; std::getline(warnings, line);)
+    EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
 
   const WellRun fit = run_well({"example-well.txt", "--fit", "gradient"}, files);
   ASSERT_EQ(fit.status, 0) << fit.err;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +178,33 @@ TEST(Fit, TheCurveHoldsEveryValueTriedSortedByValueTheBestIncluded) {
   EXPECT_EQ(values.front(), 0.3);
   EXPECT_EQ(values.back(), 3.0);
   EXPECT_TRUE(fit_report(gradient, fit).starts_with("Best gradient factor: 1.3"));
+}
+
+// A measurement no well file lets through (the file's reader refuses a
+// temperature above 1000 C), given to the fit directly: every misfit is
+// infinite, and the fit says so instead of naming a best value.
+TEST(Fit, AFitWithoutAFiniteMisfitIsADataErrorThatSaysWhy) {
+  WellFile file = testing::parse_well(testing::gradient_well);
+  file.temperatures.push_back({.depth = 100, .temperature_c = 1e308, .line = 12});
+  const StudyParameter gradient{StudyParameter::Kind::gradient, 0};
+  try {
+    fit_parameter(file, {}, RoLaw::waples_1980, gradient, fit_bounds(gradient, file));
+    ADD_FAILURE() << "a best value out of misfits that are no numbers";
+  } catch (const StudyFailure& failure) {
+    EXPECT_EQ(failure.error().status, 1);
+    EXPECT_EQ(failure.error().message,
+              "--fit gradient: no gradient factor from 0.3 to 3 gives a misfit: at each of the 13 "
+              "values tried, its temperature part (the rms of model - measured temperature) is "
+              "not a number");
+  }
+}
+
+TEST(Fit, AMisfitThatIsNoNumberIsWrittenEmptyAndIsNeverTheBest) {
+  FitResult result;
+  result.tried = {{0.5, 2.0}, {0.3, std::nan("")}, {1.0, std::numeric_limits<double>::infinity()}};
+  EXPECT_EQ(fit_csv({StudyParameter::Kind::gradient, 0}, result),
+            "parameter,value,misfit\r\ngradient_factor,0.3,\r\ngradient_factor,0.5,2\r\n"
+            "gradient_factor,1,\r\n");
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ TEST(SweepSpec, ValuesRunFromFromToToBothIncludedAndRoundedToTheirDecimals) {
       {"surface=10:10:1", "surface", {10}},
       // 0.7 + 7 * 0.1 is 1.4000000000000001 before rounding.
       {"gradient=0.7:1.4:0.1", "gradient", {0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4}},
+      // What a well file's fields take: a gradient of 0, absolute zero.
+      {"gradient=0:2:1", "gradient", {0, 1, 2}},
+      {"surface=-273.15:-271.15:1", "surface", {-273.15, -272.15, -271.15}},
   };
   for (const GoodSweep& c : cases) {
     auto parsed = parse_sweep_spec(c.text);
@@ -64,9 +67,14 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
       {"gradient=25:40:0", "STEP must be greater than 0"},
       {"gradient=25:40:-1", "STEP must be greater than 0"},
       {"gradient=40:25:1", "TO is less than FROM"},
-      {"gradient=0:25:1", "a gradient must be greater than 0"},
-      {"heatflow=-5:25:1", "a heatflow must be greater than 0"},
-      {"erosion:1=-100:0:50", "an eroded thickness cannot be negative"},
+      // Each value in the range of the well file's field (value_ranges.h).
+      {"gradient=-1:25:1", "--sweep gradient=-1:25:1: -1 is not a gradient of 0 C/km or more"},
+      {"heatflow=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
+      {"heatflow=0:25:1", "0 is not a heat flow above 0 mW/m2"},
+      {"erosion:1=-100:0:50", "-100 is not an eroded thickness of 0 or more"},
+      {"surface=-300:20:10",
+       "--sweep surface=-300:20:10: -300 is not a surface temperature of -273.15 C (absolute "
+       "zero) or more"},
       {"erosion:0=0:100:50", "--sweep erosion:0: N must be a whole number from 1"},
       {"erosion:x=0:100:50", "N must be a whole number from 1"},
       {"surface=0:1e9:1e-3", "more than 100000000 values"},
