@@ -48,6 +48,25 @@ TEST(FastExp, ShortOneWithinItsBoundOverTheExposures) {
   }
 }
 
+TEST(FastExp, ShortPolynomialWithinItsBoundOverItsInterval) {
+  // The coefficients written in fast_exp.h over the whole of |x| <= a, a =
+  // ln 2 / 2, where the reduction leaves r = x: the polynomial as the
+  // program evaluates it, at 2^20 + 1 points, which find each of the
+  // error's extrema (their least spacing is a (1 - cos(pi / 8)) = 0.026)
+  // to far better than its second digit. The bound asserted is the header's
+  // claim; the reference std::exp errs by an ulp or so (1e-16) on any C
+  // library we build with, inside the 1e-12 the claim leaves over the
+  // interpolation's remainder (8.0e-11) for roundings.
+  const double a = 0.5 * std::log(2.0);
+  constexpr int steps = 1 << 20;
+  for (int k = 0; k <= steps; ++k) {
+    const double x = -a + 2.0 * a * k / steps;
+    ASSERT_LE(std::fabs(fast_exp_short_in_range(x) - std::exp(x)),
+              fast_exp_short_relative_error * std::exp(x))
+        << x;
+  }
+}
+
 TEST(FastExp, LanesGiveTheSameBitsAsOneDouble) {
   for (int k = 0; k <= 422; ++k) {
     const double x = -700.0 + 3.31 * k;
