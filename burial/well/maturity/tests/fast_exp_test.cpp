@@ -41,10 +41,16 @@ TEST(FastExp, ShortOneWithinItsBoundOverTheExposures) {
               fast_exp_short_relative_error * std::exp(x))
         << x;
   }
+  // Four lanes give what one double gives, to the roundings in which the
+  // two may differ where the compiler fuses multiplies and adds (on a CPU
+  // with FMA; a call it folds at compile time stays unfused): the
+  // reduction's rounding of n ln 2, under 6e-15 relative for these |n| <=
+  // 54 (fast_exp.h), and a few units in the last place of the polynomial's
+  // (1e-15). A lane mixed up or another formula differs by far more.
   const Lanes in{-0.3, -5.0, -20.0, -36.9};
   const Lanes out = fast_exp_short_in_range(in);
   for (std::size_t j = 0; j < lane_count; ++j) {
-    EXPECT_EQ(out[j], fast_exp_short_in_range(in[j])) << in[j];
+    EXPECT_NEAR(out[j], fast_exp_short_in_range(in[j]), 7e-15 * out[j]) << in[j];
   }
 }
 
