@@ -61,8 +61,9 @@ template <class Value>
 
 // exp(x) E2(x) for any x > 0 to a few units in the last place, by
 // Boost.Math's exponential integral; for x > 700, where exp(x) would
-// overflow, by the fit (its error there is far below 1e-10); for x <= 0,
-// which has no meaning here, by the fit too.
+// overflow, by the fit (its error there is within large_e2_relative_error:
+// 2.7e-10 at 700, falling as 3.2e-7 / x); for x <= 0, which has no meaning
+// here, by the fit too.
 double exact_scaled_e2(double x);
 
 }  // namespace burial::well

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -78,9 +79,10 @@ std::vector<VariogramBin> plain_estimator(const Points& p, double cutoff, int nb
   return bins;
 }
 
-// The fast pair loop gives the formula's bins to the last bit: on scattered
-// points, on a grid whose spacing is the bin width (distances on the bin
-// edges and on the cutoff itself), on points that coincide, and on two.
+// The fast pair loop gives the formula's bins (to the last bit where both
+// loops round alike, below): on scattered points, on a grid whose spacing
+// is the bin width (distances on the bin edges and on the cutoff itself),
+// on points that coincide, and on two.
 TEST(Variogram, PairLoopIsTheFormulaBitForBit) {
   std::mt19937 random(5);
   auto uniform = [&] { return std::uniform_real_distribution<double>(0.0, 1000.0)(random); };
@@ -113,8 +115,18 @@ TEST(Variogram, PairLoopIsTheFormulaBitForBit) {
     ASSERT_EQ(got.size(), want.size()) << c.name;
     for (std::size_t k = 0; k < want.size(); ++k) {
       EXPECT_EQ(got[k].pairs, want[k].pairs) << c.name << " bin " << k;
-      EXPECT_EQ(got[k].distance, want[k].distance) << c.name << " bin " << k;
-      EXPECT_EQ(got[k].gamma, want[k].gamma) << c.name << " bin " << k;
+      // The same expressions of the same numbers, but a compiler may fuse a
+      // multiply and an add in one loop and not in the other (on a CPU with
+      // FMA): a distance then differs by up to 2 units in the last place,
+      // and each sum of a bin's n terms lies within (n - 1) eps / 2 of the
+      // exact one (N. J. Higham 2002, Accuracy and Stability of Numerical
+      // Algorithms, 2nd ed., SIAM, sec. 4.2), so the two within (n + 2) eps
+      // relative. One pair in the wrong bin moves its mean by about 1 / n.
+      const double rounding =
+          (static_cast<double>(want[k].pairs) + 2.0) * std::numeric_limits<double>::epsilon();
+      EXPECT_NEAR(got[k].distance, want[k].distance, rounding * want[k].distance)
+          << c.name << " bin " << k;
+      EXPECT_NEAR(got[k].gamma, want[k].gamma, rounding * want[k].gamma) << c.name << " bin " << k;
     }
   }
 }

@@ -41,10 +41,35 @@ TEST(FastExp, ShortOneWithinItsBoundOverTheExposures) {
               fast_exp_short_relative_error * std::exp(x))
         << x;
   }
+  // Four lanes give what one double gives, to the roundings in which the
+  // two may differ where the compiler fuses multiplies and adds (on a CPU
+  // with FMA; a call it folds at compile time stays unfused): the
+  // reduction's rounding of n ln 2, under 6e-15 relative for these |n| <=
+  // 54 (fast_exp.h), and a few units in the last place of the polynomial's
+  // (1e-15). A lane mixed up or another formula differs by far more.
   const Lanes in{-0.3, -5.0, -20.0, -36.9};
   const Lanes out = fast_exp_short_in_range(in);
   for (std::size_t j = 0; j < lane_count; ++j) {
-    EXPECT_EQ(out[j], fast_exp_short_in_range(in[j])) << in[j];
+    EXPECT_NEAR(out[j], fast_exp_short_in_range(in[j]), 7e-15 * out[j]) << in[j];
+  }
+}
+
+TEST(FastExp, ShortPolynomialWithinItsBoundOverItsInterval) {
+  // The coefficients written in fast_exp.h over the whole of |x| <= a, a =
+  // ln 2 / 2, where the reduction leaves r = x: the polynomial as the
+  // program evaluates it, at 2^20 + 1 points, which find each of the
+  // error's extrema (their least spacing is a (1 - cos(pi / 8)) = 0.026)
+  // to far better than its second digit. The bound asserted is the header's
+  // claim; the reference std::exp errs by an ulp or so (1e-16) on any C
+  // library we build with, inside the 1e-12 the claim leaves over the
+  // interpolation's remainder (8.0e-11) for roundings.
+  const double a = 0.5 * std::log(2.0);
+  constexpr int steps = 1 << 20;
+  for (int k = 0; k <= steps; ++k) {
+    const double x = -a + 2.0 * a * k / steps;
+    ASSERT_LE(std::fabs(fast_exp_short_in_range(x) - std::exp(x)),
+              fast_exp_short_relative_error * std::exp(x))
+        << x;
   }
 }
 

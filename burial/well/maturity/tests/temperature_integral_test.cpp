@@ -6,6 +6,7 @@
 
 #include <boost/math/special_functions/expint.hpp>
 #include <cmath>
+#include <limits>
 
 #include "maturity/lanes.h"
 
@@ -27,6 +28,24 @@ TEST(TemperatureIntegral, LargeFormIsWithinItsBoundOfE2) {
   const Lanes x{20.0, 57.3, 131.0, 600.0};
   const Lanes four = large_scaled_e2(x);
   for (std::size_t j = 0; j < lane_count; ++j) EXPECT_EQ(four[j], large_scaled_e2(x[j]));
+}
+
+TEST(TemperatureIntegral, LargeFormWithinItsBoundWhereExpOverflows) {
+  // Beyond x = 700, where exact_scaled_e2 takes the fit, to 1e4, against
+  // exp(x) E2(x) in long double, whose exponent reaches e^11356 where it
+  // has 64 or 113 bits. Past 1e4 the fit's relative error falls as (p1 -
+  // q1 + 2) / x = 3.2e-7 / x, its difference from the first terms of the
+  // asymptotic series exp(x) E2(x) ~ (1 - 2 / x + 6 / x^2 ...) / x (M.
+  // Abramowitz and I. A. Stegun 1964, eq. 5.1.51).
+  if (std::numeric_limits<long double>::max_exponent10 < 4400) {
+    GTEST_SKIP() << "long double does not reach exp(1e4)";
+  }
+  for (int k = 0; k <= 2000; ++k) {
+    const double x = 700.0 * std::pow(1e4 / 700.0, k / 2000.0);
+    const long double wide = x;
+    const long double exact = std::exp(wide) * boost::math::expint(2, wide);
+    ASSERT_NEAR(static_cast<double>(large_scaled_e2(x) / exact), 1.0, large_e2_relative_error) << x;
+  }
 }
 
 TEST(TemperatureIntegral, ExactFormOverEveryArgument) {
