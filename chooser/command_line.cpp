@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "data/terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace chooser {
 namespace {
@@ -268,7 +268,7 @@ std::variant<Options, UsageError> parse_command_line(
 int report_usage_error(const UsageError& error, std::ostream& err) {
   // The message quotes the words of the command line: what in them is no
   // text for a terminal is escaped.
-  err << "chooser: " << data::terminal_text(error.message)
+  err << "chooser: " << text::terminal_text(error.message)
       << "\nTry 'chooser --help' for more information.\n";
   return 2;
 }

@@ -8,7 +8,6 @@
 
 #include "analysis.h"
 #include "console/console.h"
-#include "data/terminal_text.h"
 #include "grid_output.h"
 #include "gridding/grid.h"
 #include "json_report.h"
@@ -18,6 +17,7 @@
 #include "plot.h"
 #include "run_chooser.h"
 #include "screen_notes.h"
+#include "text/terminal_text.h"
 #include "text_layout.h"
 #include "text_report.h"
 
@@ -27,7 +27,7 @@ namespace {
 // A message for the terminal: the names it quotes with their control
 // characters and stray bytes escaped.
 int fail(std::ostream& err, const std::string& message) {
-  err << "chooser: " << data::terminal_text(message) << '\n';
+  err << "chooser: " << text::terminal_text(message) << '\n';
   return 1;
 }
 
@@ -70,13 +70,13 @@ int grid_and_plot(const Options& o, const report::Analysis& a, const report::Rep
     return fail(err, e.what());
   }
   for (const std::string& note : notes)
-    err << "chooser: gnuplot: " << data::terminal_text(note) << '\n';
+    err << "chooser: gnuplot: " << text::terminal_text(note) << '\n';
   if (!o.grid_output.empty()) {
-    err << "chooser: wrote " << data::terminal_text(o.grid_output) << ": " << info.title << ", "
+    err << "chooser: wrote " << text::terminal_text(o.grid_output) << ": " << info.title << ", "
         << grid.nx << " by " << grid.ny << " cells of " << report::number(cell, 6) << '\n';
   }
   if (!o.plot_output.empty())
-    err << "chooser: wrote " << data::terminal_text(o.plot_output) << '\n';
+    err << "chooser: wrote " << text::terminal_text(o.plot_output) << '\n';
   return 0;
 }
 

@@ -15,7 +15,7 @@
 #include "output/output_set.h"
 #include "outputs.h"
 #include "summary.h"
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 #include "well_input.h"
 #include "well_summary.h"
 
@@ -135,10 +135,10 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       out << "Burial-history diagram: " << picture.string() << '\n';
     return finish_output(out, err, "summary");
   } catch (const output::OutputError& error) {
-    err << "burial-well: " << terminal_text(error.what()) << '\n';
+    err << "burial-well: " << text::terminal_text(error.what()) << '\n';
     return status_data;
   } catch (const InputError& error) {
-    err << "burial-well: " << terminal_text(error.what()) << '\n';
+    err << "burial-well: " << text::terminal_text(error.what()) << '\n';
     if (error.status() == status_usage) err << "Try burial-well --help.\n";
     return error.status();
   }

@@ -10,7 +10,7 @@
 #include "read_text_file.h"
 #include "study_command.h"
 #include "sweep.h"
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace burial::well {
 
@@ -26,8 +26,8 @@ struct ReadWell {
 // written as \xNN, as in the messages, on the terminal and in the CSV
 // files alike.
 void make_names_printable(WellFile& file) {
-  file.title = terminal_text(file.title);
-  for (Unit& unit : file.units) unit.name = terminal_text(unit.name);
+  file.title = text::terminal_text(file.title);
+  for (Unit& unit : file.units) unit.name = text::terminal_text(unit.name);
 }
 
 void refuse_if(const std::optional<study::StudyError>& error) {
@@ -56,7 +56,7 @@ std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& warn
     refuse_if(study::check_sweep_values(*line.study.sweep, well.file, well.options));
   for (const WellFileError& warning : well_file_warnings(well.file)) {
     warnings << "burial-well: warning: "
-             << terminal_text(line.well_file->string() + ": " + describe(warning)) << '\n';
+             << text::terminal_text(line.well_file->string() + ": " + describe(warning)) << '\n';
   }
   WellResult model = model_well(well.file, well.options);
   std::vector<Horizon> horizons;
@@ -79,8 +79,8 @@ int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostre
   const ReadWell well = read_well(line);
   study::StudyRequest with_dir = request;
   with_dir.output_dir_given = line.output_dir_given;
-  const study::StudyContext context{
-      line.output_dir, &out, &err, study::stderr_is_terminal(), "gnuplot", &files, &drawn};
+  const study::StudyContext context{line.output_dir, &out,   &err,  study::stderr_is_terminal(),
+                                    "gnuplot",       &files, &drawn};
   try {
     return study::run_study(well.file, well.options, law, with_dir, context);
   } catch (const study::StudyFailure& failure) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace burial::well {
 
@@ -21,7 +21,7 @@ std::string printed(const char* format, Args... args) {
 // The name in its column, by the columns its characters take on a
 // terminal: cut, with a final ~, when longer.
 std::string name_cell(const std::string& name) {
-  return in_columns(name, static_cast<std::size_t>(name_width));
+  return text::in_columns(name, static_cast<std::size_t>(name_width));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "data/terminal_text.h"
+#include "text/terminal_text.h"
 
 namespace chooser::data {
 namespace {
@@ -50,8 +50,8 @@ Parsed parse_number(std::string_view field) {
 // text for a terminal escaped.
 std::string quoted(std::string_view field) {
   constexpr std::size_t shown = 24;
-  const std::size_t cut = cut_point(field, shown);
-  return "'" + terminal_text(field.substr(0, cut)) + (cut < field.size() ? "...'" : "'");
+  const std::size_t cut = text::cut_point(field, shown);
+  return "'" + text::terminal_text(field.substr(0, cut)) + (cut < field.size() ? "...'" : "'");
 }
 
 std::string count_reason(std::size_t n) {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "data/terminal_text.h"
 #include "data/text_encoding.h"
+#include "text/terminal_text.h"
 #include "text_layout.h"
 
 namespace chooser::report {
@@ -93,7 +93,7 @@ std::string no_points(const std::string& shown, const data::PointFile& points) {
 
 std::variant<data::PointFile, std::string> load_points(const std::string& name, std::size_t most) {
   const bool from_stdin = name == "-";
-  const std::string shown = from_stdin ? std::string("standard input") : data::terminal_text(name);
+  const std::string shown = from_stdin ? std::string("standard input") : text::terminal_text(name);
   struct stat info {};
   // A named file's kind is looked at before it is opened (opening a device
   // may act on it) and again once open (it may have been replaced).

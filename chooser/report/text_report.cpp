@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/terminal_text.h"
 #include "reasoning.h"
+#include "text/terminal_text.h"
 #include "text_layout.h"
 
 namespace chooser::report {
@@ -53,7 +53,7 @@ std::string plural(std::size_t n, std::string_view one, std::string_view many) {
 }
 
 void write_census(std::ostream& out, const CensusPart& c) {
-  out << "Census of " << data::terminal_text(c.file) << '\n';
+  out << "Census of " << text::terminal_text(c.file) << '\n';
   labelled(out, "Points", count(c.points) + (c.header ? " (line 1 is a header)" : ""));
   labelled(out, "Extent", "x " + range(c.xmin, c.xmax) + ", y " + range(c.ymin, c.ymax));
   labelled(out, "Size", number(c.xmax - c.xmin, 6) + " by " + number(c.ymax - c.ymin, 6));

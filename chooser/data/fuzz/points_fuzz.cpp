@@ -11,8 +11,8 @@
 #include "data/cyclic.h"
 #include "data/lines.h"
 #include "data/read_points.h"
-#include "data/terminal_text.h"
 #include "data/trend.h"
+#include "text/terminal_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace chooser::data;
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const SkippedLine& s : file.skipped) {
     if (s.line < 1 || s.reason.empty()) std::abort();
-    if (terminal_text(s.reason) != s.reason) std::abort();  // nothing left to escape
+    if (text::terminal_text(s.reason) != s.reason) std::abort();  // nothing left to escape
   }
   const Census census = take_census(file);
   if (census.points != file.points.size() || census.duplicates > census.points) std::abort();

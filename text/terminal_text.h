@@ -1,4 +1,5 @@
-// Text from a file or a command line on its way to a terminal: a message
+// Text from a file or a command line on its way to a terminal, for every
+// program: a message
 // quotes what it could not read, and a control character in it (an escape
 // sequence of a binary file, say) would act on the terminal instead; a name
 // in a table takes as many columns as it has characters, not bytes.
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace burial::well {
+namespace text {
 
 // text with each C0 control character, DEL and each C1 control character
 // (U+0080 to U+009F, as UTF-8) written as \xNN, and so each byte that is no
@@ -26,4 +27,8 @@ std::size_t display_width(std::string_view text);
 // after whole characters and ended with "~".
 std::string in_columns(std::string_view text, std::size_t width);
 
-}  // namespace burial::well
+// The length of the longest start of the text, of at most `most` bytes,
+// that does not end within a UTF-8 character: where a long text may be cut.
+std::size_t cut_point(std::string_view text, std::size_t most);
+
+}  // namespace text

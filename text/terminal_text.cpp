@@ -1,11 +1,11 @@
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <locale.h>
 
 #include <array>
 #include <cwchar>
 
-namespace burial::well {
+namespace text {
 
 namespace {
 
@@ -133,4 +133,16 @@ std::string in_columns(std::string_view text, std::size_t width) {
   return out + std::string(width - 1 - used, ' ') + "~";
 }
 
-}  // namespace burial::well
+std::size_t cut_point(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return text.size();
+  const auto continuation = [&](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U;
+  };
+  std::size_t cut = most;
+  // Back over the continuation bytes of a character the cut would split
+  // (at most three: no character is longer than four bytes).
+  for (int back = 0; back < 3 && cut > 0 && continuation(cut); ++back) --cut;
+  return continuation(cut) ? most : cut;
+}
+
+}  // namespace text

@@ -1,6 +1,6 @@
 // Text on its way to a terminal: what could act on it, or is no UTF-8, is
 // written as \xNN; what remains takes its characters' columns.
-#include "terminal_text.h"
+#include "text/terminal_text.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -10,9 +10,9 @@
 
 namespace {
 
-using burial::well::display_width;
-using burial::well::in_columns;
-using burial::well::terminal_text;
+using text::display_width;
+using text::in_columns;
+using text::terminal_text;
 
 TEST(TerminalText, EscapesControlsAndWhatIsNoUtf8AndKeepsTheRest) {
   const std::vector<std::pair<std::string, std::string>> cases = {

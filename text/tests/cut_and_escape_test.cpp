@@ -1,12 +1,12 @@
 // Text on its way to a terminal: characters kept whole, and every byte that
 // is no character or a control written as \xNN.
-#include "data/terminal_text.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace chooser::data {
+#include "text/terminal_text.h"
+
+namespace text {
 namespace {
 
 struct Shown {
@@ -66,4 +66,4 @@ TEST(CutPoint, NeverSplitsACharacter) {
 }
 
 }  // namespace
-}  // namespace chooser::data
+}  // namespace text
