@@ -19,16 +19,6 @@ namespace {
 
 const std::filesystem::path examples = BASIN_EXAMPLES_DIR;
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 std::set<std::string> guide_lines() {
   const std::optional<std::string> guide = read_whole_file(BASIN_GUIDE);
   EXPECT_TRUE(guide) << BASIN_GUIDE;

@@ -28,5 +28,8 @@ WellRun run_well_in(const std::filesystem::path& dir, const std::vector<std::str
 // Places the files in a new scratch directory and runs there.
 WellRun run_well(const std::vector<std::string>& args, const Files& files = {});
 
+// The lines of a text, each without its line end (LF or CR LF).
+std::vector<std::string> lines_of(const std::string& text);
+
 // Writes content to path, byte for byte.
 void write_file(const std::filesystem::path& path, const std::string& content);

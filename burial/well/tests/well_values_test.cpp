@@ -25,16 +25,6 @@ std::string with_gradient(const std::string& gradient) {
   return "regime 10 20 " + gradient + "\nunit A 10 0 3000 shale\n";
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // The single run's refusal of a gradient is the sweep's: 460 C/km passes,
 // 470 C/km overflows the TTI, alone as the last value of a sweep.
 TEST(SweepValues, ASweepTakesExactlyTheGradientsThatTheWellFileTakes) {
