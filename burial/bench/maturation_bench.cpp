@@ -13,7 +13,7 @@
 #include "history_table.h"
 #include "maturation.h"
 #include "step_pieces.h"
-#include "tests/scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

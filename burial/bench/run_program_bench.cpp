@@ -10,7 +10,7 @@
 
 #include "fmtio/fmtio.h"
 #include "program.h"
-#include "tests/scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

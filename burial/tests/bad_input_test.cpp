@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scratch_dir.h"
 #include "sweep_runner.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

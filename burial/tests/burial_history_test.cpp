@@ -10,7 +10,7 @@
 
 #include "fmtio/fmtio.h"
 #include "formats.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 #include "units.h"
 
 namespace burial {

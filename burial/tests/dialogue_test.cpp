@@ -10,7 +10,7 @@
 #include "formats.h"
 #include "run_burial.h"
 #include "run_setup.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace burial {
 namespace {

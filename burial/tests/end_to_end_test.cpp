@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run_burial.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "fmtio/fmtio.h"
 #include "formats.h"
 #include "run_state.h"
-#include "scratch_dir.h"
 #include "terminal_entry.h"
+#include "testing/scratch_dir.h"
 #include "units.h"
 
 namespace burial {

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "child_process.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

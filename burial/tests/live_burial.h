@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "child_process.h"
+#include "testing/child_process.h"
 
 class LiveBurial {
  public:

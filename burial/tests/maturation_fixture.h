@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace burial::testing {
 

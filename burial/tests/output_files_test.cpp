@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "child_process.h"
 #include "live_burial.h"
 #include "run_burial.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "child_process.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace fs = std::filesystem;
 

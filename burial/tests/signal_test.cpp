@@ -13,7 +13,7 @@
 
 #include "live_burial.h"
 #include "run_burial.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 

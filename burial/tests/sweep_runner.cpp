@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "child_process.h"
+#include "testing/child_process.h"
 
 SweepRun run_burial_in(const std::filesystem::path& work, const SweepOptions& options) {
   const std::filesystem::path keyboard_path = work.parent_path() / "keyboard.txt";

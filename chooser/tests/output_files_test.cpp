@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "run_cli.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace chooser {
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace chooser::testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace fmtio::testing {
 

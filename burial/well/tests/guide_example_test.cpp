@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "maturity/horizon_maturity.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 #include "well_run.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "formats.h"
 #include "maturation_constants.h"
 #include "run_burial.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 #include "well_run.h"
 
 namespace {

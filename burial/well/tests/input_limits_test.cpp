@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "child_process.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 #include "well_run.h"
 
 namespace {

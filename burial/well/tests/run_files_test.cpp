@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
+#include "testing/child_process.h"
 #include "well_run.h"
 
 namespace fs = std::filesystem;

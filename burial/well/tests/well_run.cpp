@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "child_process.h"
+#include "testing/child_process.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 

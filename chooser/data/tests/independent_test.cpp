@@ -15,8 +15,8 @@
 #include "data/cyclic.h"
 #include "data/lines.h"
 #include "data/trend.h"
-#include "scratch_dir.h"
 #include "synthetic_sets.h"
+#include "testing/scratch_dir.h"
 
 namespace chooser::data {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "child_process.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace chooser::data::testing {
 

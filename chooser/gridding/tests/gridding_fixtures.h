@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "data/points.h"
-#include "scratch_dir.h"
+#include "testing/child_process.h"
+#include "testing/scratch_dir.h"
 
 namespace gridding_test {
 

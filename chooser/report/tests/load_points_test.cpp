@@ -16,7 +16,7 @@
 #include <thread>
 #include <variant>
 
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace chooser::report {
 namespace {

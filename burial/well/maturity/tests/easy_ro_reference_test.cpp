@@ -15,7 +15,7 @@
 
 #include "maturity/easy_ro.h"
 #include "maturity/horizon_maturity.h"
-#include "scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace burial::well {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "scratch_dir.h"
 #include "study_wells.h"
+#include "testing/scratch_dir.h"
 #include "well_run.h"
 
 namespace {

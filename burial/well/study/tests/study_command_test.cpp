@@ -14,7 +14,7 @@
 
 #include "study_wells.h"
 #include "sweep.h"
-#include "tests/scratch_dir.h"
+#include "testing/scratch_dir.h"
 
 namespace burial::well::study {
 namespace {
