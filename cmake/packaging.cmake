@@ -83,6 +83,10 @@ foreach(example IN LISTS BASIN_EXAMPLES)
   install(FILES ${BASIN_EXTRAS_DIR}/examples/${example} DESTINATION ${BASIN_DOC_DIR}/examples)
   list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/examples/${example})
 endforeach()
+# The licence as Debian's policy asks for it (machine-readable, in the
+# package's documentation directory).
+install(FILES ${BASIN_EXTRAS_DIR}/debian/copyright DESTINATION ${BASIN_DOC_DIR})
+list(APPEND BASIN_INSTALLED_FILES ${BASIN_DOC_DIR}/copyright)
 # The README with docs/ beside it, so that its links into docs/ (pictures,
 # pages) hold in the installed copy too: everything in docs/ is for users.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${BASIN_DOC_DIR})
@@ -98,6 +102,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${BASIN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Basin tools developers")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Basin tools developers <basin-tools@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "burial and maturation history of a horizon, and a gridding-algorithm chooser")
