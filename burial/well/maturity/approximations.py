@@ -46,7 +46,8 @@ HALF_LN2 = 0.5 * np.log(2.0)
 # Where the errors are measured and the values compared: the fits' intervals,
 # densely (the errors' extrema are a few per interval; these grids find each
 # to far better than its first digits).
-LARGE_E2_GRID = np.concatenate([np.linspace(MIN_X, 200.0, 20001), np.geomspace(200.0, 1.0e8, 2001)])
+LARGE_E2_GRID = np.concatenate([np.linspace(MIN_X, 200.0, 20001),
+                                np.geomspace(200.0, 1.0e8, 2001)])
 SHORT_EXP_GRID = np.linspace(-HALF_LN2, HALF_LN2, 200001)
 
 
@@ -127,7 +128,8 @@ def numbers_after(text, name):
 
 def constant_after(text, name):
     """the number that name is initialised to in text (name = number;), or None"""
-    match = re.search(r"\b" + re.escape(name) + r"\s*=\s*([-+]?\d+\.?\d*(?:[eE][-+]?\d+)?)\s*;", text)
+    number = r"([-+]?\d+\.?\d*(?:[eE][-+]?\d+)?)"
+    match = re.search(r"\b" + re.escape(name) + r"\s*=\s*" + number + r"\s*;", text)
     return float(match.group(1)) if match else None
 
 

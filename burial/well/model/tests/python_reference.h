@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +28,13 @@ inline std::optional<std::vector<double>> run_reference(const std::string& scrip
     *why = "numpy is missing for /usr/bin/python3 (Debian: python3-numpy)";
     return std::nullopt;
   }
-  const auto dir =
-      std::filesystem::temp_directory_path() /
-      ("well-model-reference-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&input)));
+  // Named by the process too: CTest runs test cases side by side, each in a
+  // process of its own, whose addresses coincide where they are not
+  // randomised.
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("well-model-reference-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(&input)));
   std::filesystem::create_directories(dir);
   const auto cases = dir / "cases.txt";
   std::ofstream(cases) << input;
