@@ -1,5 +1,5 @@
 // Carriage control and lazy line ends on the console.
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

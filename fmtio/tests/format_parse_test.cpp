@@ -1,5 +1,5 @@
-// Parsing of FORMAT texts: the program's formats, and malformed ones named
-// with the position of the fault.
+// Parsing of FORMAT texts: well-formed ones, and malformed ones named with
+// the position of the fault.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,30 +7,9 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
-#include "format_texts.h"
-#include "maturation_constants.h"
-#include "phase_table.h"
 
 namespace fmtio {
 namespace {
-
-// The program's own texts are checked while it is compiled; here they parse
-// at run time too, each giving back its text.
-TEST(FormatParse, AcceptsEveryFormatOfTheProgram) {
-  std::vector<std::string_view> texts;
-  texts.reserve(burial::format_table.size() + 2 * burial::phase_table.size() + 3);
-  for (const burial::FormatRow& row : burial::format_table) texts.push_back(row.text);
-  for (const burial::PhaseEntry& entry : burial::phase_table) {
-    texts.push_back(entry.report_format);
-    texts.push_back(entry.phase_format);
-  }
-  texts.insert(texts.end(), {burial::phase_separator_format, burial::mature_record_format,
-                             burial::moni_title_format});
-  for (const std::string_view text : texts) {
-    EXPECT_NO_THROW(Format{text}) << text;
-    EXPECT_EQ(Format{text}.text(), text);
-  }
-}
 
 TEST(FormatParse, AcceptsCaseBlanksNestingAndEmptyGroups) {
   const char* formats[] = {

@@ -1,4 +1,4 @@
-#include "number_edit_reference.h"
+#include "fmtio/tests/number_edit_reference.h"
 
 #include <algorithm>
 #include <charconv>

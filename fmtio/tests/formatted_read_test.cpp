@@ -1,5 +1,5 @@
 // Formatted input: A editing of typed lines and file records.
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "fmtio/io_state.h"
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "fmtio/file_name.h"
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

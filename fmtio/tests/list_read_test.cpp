@@ -4,7 +4,7 @@
 
 #include "fmtio/io_state.h"
 #include "fmtio/list_value.h"
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fmtio/io_state.h"
 #include "fmtio/line_read.h"
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

@@ -1,5 +1,5 @@
 // Records written to file units through FORMATs.
-#include "io_fixture.h"
+#include "fmtio/tests/io_fixture.h"
 
 namespace fmtio::testing {
 namespace {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "fmtio/number_edit.h"
-#include "number_edit_reference.h"
+#include "fmtio/tests/number_edit_reference.h"
 
 namespace {
 
