@@ -38,7 +38,7 @@ bool BurialHistory::add_interval_row(float age, float thickness_km, float gradie
 }
 
 bool BurialHistory::add_present_day_row(float surface_temp) {
-  if (table_.npoints >= HistoryTable::capacity) return false;
+  if (table_.npoints >= tti::HistoryTable::capacity) return false;
   append_row(0.0f, surface_temp);
   return true;
 }

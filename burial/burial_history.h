@@ -5,7 +5,7 @@
 #include "burial_state.h"
 #include "fmtio/fmtio.h"
 #include "formats.h"
-#include "history_table.h"
+#include "tti/history_table.h"
 
 namespace burial {
 
@@ -18,9 +18,9 @@ float horizon_temperature(float depth, float gradient, float surface_temp);
 class BurialHistory {
  public:
   // Entered intervals the table takes; the row after them is the present day's.
-  static constexpr int max_intervals = HistoryTable::capacity - 1;
+  static constexpr int max_intervals = tti::HistoryTable::capacity - 1;
 
-  const HistoryTable& table() const { return table_; }
+  const tti::HistoryTable& table() const { return table_; }
   float depth() const { return depth_; }  // km, sum of the converted thicknesses
   bool full() const { return table_.npoints >= max_intervals; }
   // The time and temperature of the latest row, or 0 when there is none.
@@ -39,7 +39,7 @@ class BurialHistory {
  private:
   void append_row(float time, float temp);
 
-  HistoryTable table_;
+  tti::HistoryTable table_;
   float depth_ = 0.0f;
 };
 

@@ -108,9 +108,9 @@ TEST_F(BurialPath, AFullTableTakesNoFurtherRow) {
   EXPECT_EQ(history_.table().npoints, BurialHistory::max_intervals);
   add_present_day(io_, formats_, regime_, history_);
   add_present_day(io_, formats_, regime_, history_);
-  EXPECT_EQ(history_.table().npoints, HistoryTable::capacity);
-  EXPECT_EQ(history_.table().time[HistoryTable::capacity - 2], 102.0f);
-  EXPECT_EQ(history_.table().time[HistoryTable::capacity - 1], 0.0f);
+  EXPECT_EQ(history_.table().npoints, tti::HistoryTable::capacity);
+  EXPECT_EQ(history_.table().time[tti::HistoryTable::capacity - 2], 102.0f);
+  EXPECT_EQ(history_.table().time[tti::HistoryTable::capacity - 1], 0.0f);
 }
 
 }  // namespace

@@ -65,12 +65,12 @@ TEST(IntervalCheck, TimesRunFromOldToYoungAndTheLastRowIsKept) {
   EXPECT_TRUE(history.older_than_last(100.01f));
   EXPECT_EQ(history.last_time(), 100.0f);
 
-  while (history.table().npoints < HistoryTable::capacity - 2) {
+  while (history.table().npoints < tti::HistoryTable::capacity - 2) {
     history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
   }
   EXPECT_FALSE(history.full());
   history.add_interval_row(1.0f, 0.0f, 0.0f, 0.0f);
-  EXPECT_EQ(history.table().npoints, HistoryTable::capacity - 1);
+  EXPECT_EQ(history.table().npoints, tti::HistoryTable::capacity - 1);
   EXPECT_TRUE(history.full());
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fmtio/fmtio.h"
-#include "maturation_constants.h"
+#include "maturation_files.h"
 #include "phase_table.h"
 
 namespace burial {

@@ -156,7 +156,7 @@ Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings
   std::vector<std::optional<double>>& depths = events.depths();
   if (request.exposed && history.add_present_day_row(regime.surface_temp)) depths.emplace_back(0.0);
 
-  const HistoryTable& table = history.table();
+  const tti::HistoryTable& table = history.table();
   Horizon horizon{
       .name = "history", .path = {}, .depth_km = std::move(depths), .precision = Precision::single};
   for (std::int32_t i = 0; i < table.npoints; ++i) {

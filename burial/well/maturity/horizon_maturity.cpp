@@ -14,7 +14,7 @@ namespace {
 // The first time the TTI reaches each TTI threshold of the table, solved
 // inside the piece where it happens: within a piece the index grows
 // linearly in time, by 2 ** factor_exponent per Ma.
-void tti_crossings(const burial::MaturationPath& path, std::vector<Crossing>& crossings) {
+void tti_crossings(const tti::MaturationPath& path, std::vector<Crossing>& crossings) {
   std::size_t piece = 0;
   double piece_start = path.start_time;
   double tti_start = 0.0;
@@ -27,7 +27,7 @@ void tti_crossings(const burial::MaturationPath& path, std::vector<Crossing>& cr
       ++piece;
     }
     if (piece == path.pieces.size()) continue;
-    const burial::PathPiece& reached = path.pieces[piece];
+    const tti::PathPiece& reached = path.pieces[piece];
     const double rate = std::ldexp(1.0, reached.factor_exponent);
     const double piece_end = reached.time;
     const double time = piece_start - (target - tti_start) / rate;
@@ -53,8 +53,8 @@ void horizon_maturity(std::span<const PathPoint> path, RoLaw law, HorizonMaturit
     work.samples[k] = {static_cast<float>(path[k].time_ma),
                        static_cast<float>(path[k].temperature_c)};
   }
-  burial::maturation_path(work.samples, work.tti_path);
-  const burial::MaturationPath& pieces = work.tti_path.path;
+  tti::maturation_path(work.samples, work.tti_path);
+  const tti::MaturationPath& pieces = work.tti_path.path;
 
   const std::span<const Threshold> table = window_thresholds();
   out.crossings.clear();

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "maturation_path.h"
+#include "tti/maturation_path.h"
 
 namespace burial::well {
 
@@ -60,8 +60,8 @@ struct Crossing {
 
 // Buffers kept between the calls of a sweep.
 struct MaturityWorkspace {
-  std::vector<burial::PathSample> samples;  // the path in 32-bit reals
-  burial::MaturationPathBuffers tti_path;
+  std::vector<tti::PathSample> samples;  // the path in 32-bit reals
+  tti::MaturationPathBuffers tti_path;
   std::vector<double> ro_easy;
   std::vector<double> ro_thresholds;
   std::vector<std::optional<double>> ro_crossings;

@@ -15,9 +15,10 @@
 
 #include "fmtio/fmtio.h"
 #include "formats.h"
-#include "maturation_constants.h"
+#include "maturation_files.h"
 #include "run_burial.h"
 #include "testing/scratch_dir.h"
+#include "tti/maturation_constants.h"
 #include "well_run.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_P(HistoryAgreementTest, ColumnsGiveBurialsOwnRecords) {
     time_depth.emplace_back(time, as_float(fields[2]));
     if (i == 1) {
       // MATURE.DAT opens with the start of the path and a fixed index.
-      time_tti.emplace_back(time, burial::maturation_constants.first_record_tti);
+      time_tti.emplace_back(time, tti::maturation_constants.first_record_tti);
     } else if (time < time_depth[time_depth.size() - 2].first) {
       time_tti.emplace_back(time, as_float(fields[4]));  // a step that takes time
     }

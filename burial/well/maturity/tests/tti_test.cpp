@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "history_table.h"
-#include "maturation_path.h"
 #include "maturity/horizon_maturity.h"
+#include "tti/history_table.h"
+#include "tti/maturation_path.h"
 
 namespace burial::well {
 namespace {
@@ -22,8 +22,8 @@ constexpr Row history_rows[] = {{100.0F, 20.0F}, {80.0F, 75.0F},  {80.0F, 75.0F}
                                 {60.0F, 118.3F}, {65.0F, 110.0F}, {40.0F, 90.0F},
                                 {10.0F, 133.7F}, {3.3F, 141.9F},  {0.0F, 105.0F}};
 
-HistoryTable history_table() {
-  HistoryTable history;
+tti::HistoryTable history_table() {
+  tti::HistoryTable history;
   for (const Row& row : history_rows) {
     const auto i = static_cast<std::size_t>(history.npoints++);
     history.time[i] = row.time;
@@ -33,9 +33,9 @@ HistoryTable history_table() {
 }
 
 TEST(Tti, EachPointHoldsTheIndexTheBurialProgramWritesAfterThatStep) {
-  const MaturationPath burial_path = maturation_path(history_table());
+  const tti::MaturationPath burial_path = tti::maturation_path(history_table());
   std::vector<float> written;  // the TTI of each MATURE.DAT record after the first
-  for (const PathPiece& piece : burial_path.pieces) {
+  for (const tti::PathPiece& piece : burial_path.pieces) {
     if (piece.ends_step) written.push_back(piece.tti);
   }
 
@@ -59,16 +59,16 @@ TEST(Tti, EachPointHoldsTheIndexTheBurialProgramWritesAfterThatStep) {
 }
 
 TEST(Tti, PointListGivesTheSamePiecesAsTheHistoryTable) {
-  const MaturationPath expected = maturation_path(history_table());
-  std::vector<PathSample> samples;
+  const tti::MaturationPath expected = tti::maturation_path(history_table());
+  std::vector<tti::PathSample> samples;
   for (const Row& row : history_rows) samples.push_back({row.time, row.temp});
-  MaturationPathBuffers buffers;
-  maturation_path(samples, buffers);
+  tti::MaturationPathBuffers buffers;
+  tti::maturation_path(samples, buffers);
   EXPECT_EQ(buffers.path.start_time, expected.start_time);
   ASSERT_EQ(buffers.path.pieces.size(), expected.pieces.size());
   for (std::size_t i = 0; i < expected.pieces.size(); ++i) {
-    const PathPiece& a = buffers.path.pieces[i];
-    const PathPiece& b = expected.pieces[i];
+    const tti::PathPiece& a = buffers.path.pieces[i];
+    const tti::PathPiece& b = expected.pieces[i];
     EXPECT_TRUE(a.time == b.time && a.tti == b.tti && a.factor_exponent == b.factor_exponent &&
                 a.weighed == b.weighed && a.ends_step == b.ends_step)
         << "piece " << i;

@@ -9,13 +9,9 @@
 // 1980, table of time-temperature index factors).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-#include "fmtio/fmtio.h"
-
-namespace burial {
+namespace tti {
 
 struct MaturationConstants {
   // Width of one temperature interval, degrees C.
@@ -50,13 +46,4 @@ inline constexpr MaturationConstants maturation_constants{
     .highest_interval = 287,
 };
 
-// The two maturation files: their units, names and record formats.
-inline constexpr int mature_unit = 11;
-inline constexpr int moni_unit = 12;
-inline constexpr std::string_view mature_file_name = "MATURE.DAT";
-inline constexpr std::string_view moni_file_name = "MONI.DAT";
-inline constexpr fmtio::FormatText mature_record_format = "(f10.2,1x,e15.4)";  // time, TTI
-inline constexpr fmtio::FormatText moni_title_format = "(1x,a72/)";            // title, empty line
-inline constexpr std::size_t title_length = 72;
-
-}  // namespace burial
+}  // namespace tti

@@ -1,4 +1,4 @@
-#include "step_pieces.h"
+#include "tti/step_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace burial {
+namespace tti {
 namespace {
 
 struct StepCase {
@@ -137,4 +137,4 @@ TEST(CutStep, AbsurdTemperaturesGiveBoundedPieces) {
 }
 
 }  // namespace
-}  // namespace burial
+}  // namespace tti

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace burial {
+namespace tti {
 
 struct HistoryTable {
   static constexpr int capacity = 100;
@@ -16,4 +16,4 @@ struct HistoryTable {
   std::int32_t npoints = 0;  // rows 1..npoints are valid
 };
 
-}  // namespace burial
+}  // namespace tti

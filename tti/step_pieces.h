@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace burial {
+namespace tti {
 
 struct Piece {
   float piece_duration;          // Ma
@@ -32,4 +32,4 @@ bool on_boundary(float temp);
 void cut_step(float t_start, float temp_start, float t_end, float temp_end,
               std::vector<Piece>& pieces);
 
-}  // namespace burial
+}  // namespace tti

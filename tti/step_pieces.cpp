@@ -1,12 +1,12 @@
-#include "step_pieces.h"
+#include "tti/step_pieces.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
-#include "maturation_constants.h"
+#include "tti/maturation_constants.h"
 
-namespace burial {
+namespace tti {
 
 namespace {
 
@@ -118,4 +118,4 @@ void cut_step(float t_start, float temp_start, float t_end, float temp_end,
   }
 }
 
-}  // namespace burial
+}  // namespace tti

@@ -1,12 +1,12 @@
-#include "maturation_path.h"
+#include "tti/maturation_path.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "maturation_constants.h"
+#include "tti/maturation_constants.h"
 
-namespace burial {
+namespace tti {
 
 namespace {
 
@@ -68,4 +68,4 @@ void maturation_path(std::span<const PathSample> samples, MaturationPathBuffers&
       &buffers.step_end);
 }
 
-}  // namespace burial
+}  // namespace tti

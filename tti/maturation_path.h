@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "history_table.h"
-#include "step_pieces.h"
+#include "tti/history_table.h"
+#include "tti/step_pieces.h"
 
-namespace burial {
+namespace tti {
 
 struct PathPiece {
   float time;  // M.A. at the end of the piece
@@ -50,4 +50,4 @@ MaturationPath maturation_path(const HistoryTable& history);
 // The same for the points of samples, oldest first, into buffers.
 void maturation_path(std::span<const PathSample> samples, MaturationPathBuffers& buffers);
 
-}  // namespace burial
+}  // namespace tti
