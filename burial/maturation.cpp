@@ -1,10 +1,10 @@
-#include "maturation.h"
+#include "burial/maturation.h"
 
 #include <string>
 
+#include "burial/maturation_files.h"
+#include "burial/phase_monitor.h"
 #include "fmtio/utf8_cut.h"
-#include "maturation_files.h"
-#include "phase_monitor.h"
 #include "tti/maturation_constants.h"
 #include "tti/maturation_path.h"
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "burial/phase_monitor.h"
 #include "fmtio/fmtio.h"
-#include "phase_monitor.h"
 #include "tti/history_table.h"
 
 namespace burial {

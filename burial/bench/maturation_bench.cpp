@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "burial/maturation.h"
 #include "fmtio/fmtio.h"
-#include "maturation.h"
 #include "testing/scratch_dir.h"
 #include "tti/history_table.h"
 #include "tti/step_pieces.h"

@@ -1,6 +1,6 @@
 // The burial path: depth, horizon temperature, BURIAL.DAT records and rows
 // of the history table.
-#include "burial_history.h"
+#include "burial/history/burial_history.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "burial/burial_records.h"
+#include "burial/formats.h"
+#include "burial/history/units.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
 #include "testing/scratch_dir.h"
-#include "units.h"
 
 namespace burial {
 namespace {

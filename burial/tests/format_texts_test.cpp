@@ -1,15 +1,15 @@
 // Every FORMAT text of the program parses at run time and gives its text
 // back.
-#include "format_texts.h"
+#include "burial/format_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
 
+#include "burial/maturation_files.h"
+#include "burial/phase_table.h"
 #include "fmtio/fmtio.h"
-#include "maturation_files.h"
-#include "phase_table.h"
 
 namespace burial {
 namespace {

@@ -1,4 +1,4 @@
-#include "maturation.h"
+#include "burial/maturation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "maturation_fixture.h"
+#include "burial/tests/maturation_fixture.h"
 #include "tti/tests/history_rows.h"
 
 namespace burial {

@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string_view>
 
-#include "burial_history.h"
-#include "history_file.h"
+#include "burial/history/burial_history.h"
+#include "burial/history/history_file.h"
+#include "burial/history/setup_answers.h"
+#include "burial/history/units.h"
 #include "input_error.h"
 #include "number_text.h"
 #include "read_text_file.h"
 #include "regime_option.h"
-#include "setup_answers.h"
-#include "units.h"
 
 namespace burial::well {
 

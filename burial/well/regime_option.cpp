@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
+#include "burial/history/units.h"
 #include "fmtio/fmtio.h"
 #include "input_error.h"
 #include "maturity/easy_ro_kinetics.h"
-#include "units.h"
 
 namespace burial::well {
 

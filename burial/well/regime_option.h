@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "burial_state.h"
+#include "burial/history/burial_state.h"
 
 namespace burial::well {
 

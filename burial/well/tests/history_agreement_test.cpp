@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "burial/formats.h"
+#include "burial/maturation_files.h"
+#include "burial/tests/run_burial.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "maturation_files.h"
-#include "run_burial.h"
 #include "testing/scratch_dir.h"
 #include "tti/maturation_constants.h"
 #include "well_run.h"

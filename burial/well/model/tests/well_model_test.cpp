@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "burial_history.h"
+#include "burial/history/burial_history.h"
 #include "maturity/horizon_maturity.h"
 #include "python_reference.h"
 #include "test_wells.h"

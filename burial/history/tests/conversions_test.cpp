@@ -1,10 +1,10 @@
 // Thickness conversions, the horizon temperature and the checks made before
 // an interval is stored.
-#include "conversions.h"
+#include "burial/history/conversions.h"
 
 #include <gtest/gtest.h>
 
-#include "burial_history.h"
+#include "burial/history/burial_history.h"
 
 namespace burial {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "burial_state.h"
+#include "burial/history/burial_state.h"
 
 namespace burial {
 

@@ -5,10 +5,10 @@
 // caller, which answers it at its own keyboard or from its own list.
 #pragma once
 
-#include "burial_history.h"
-#include "burial_state.h"
+#include "burial/history/burial_history.h"
+#include "burial/history/burial_state.h"
+#include "burial/history/setup_answers.h"
 #include "fmtio/fmtio.h"
-#include "setup_answers.h"
 
 namespace burial {
 

@@ -1,4 +1,4 @@
-#include "conversions.h"
+#include "burial/history/conversions.h"
 
 namespace burial {
 

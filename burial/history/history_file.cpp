@@ -1,10 +1,10 @@
-#include "history_file.h"
+#include "burial/history/history_file.h"
 
 #include <variant>
 
-#include "conversions.h"
-#include "entry_read.h"
-#include "units.h"
+#include "burial/history/conversions.h"
+#include "burial/history/entry_read.h"
+#include "burial/history/units.h"
 
 namespace burial {
 

@@ -1,10 +1,8 @@
-// The burial path of the horizon: running depth, horizon temperature,
-// BURIAL.DAT records and the rows of the history table.
+// The burial path of the horizon: running depth, horizon temperature and
+// the rows of the history table.
 #pragma once
 
-#include "burial_state.h"
-#include "fmtio/fmtio.h"
-#include "formats.h"
+#include "burial/history/burial_state.h"
 #include "tti/history_table.h"
 
 namespace burial {
@@ -42,16 +40,5 @@ class BurialHistory {
   tti::HistoryTable table_;
   float depth_ = 0.0f;
 };
-
-// Adds thickness_km to the depth, works out the horizon temperature with
-// the regime in force, writes the BURIAL.DAT record (age, depth) and
-// appends the row (age, temperature). On a full table nothing is done.
-void add_interval(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime, float age,
-                  float thickness_km, BurialHistory& history);
-
-// The present-day point: the record (0, 0) and the row (0, surface
-// temperature). The depth is left as it is.
-void add_present_day(fmtio::Io& io, const Formats& formats, const ThermalRegime& regime,
-                     BurialHistory& history);
 
 }  // namespace burial

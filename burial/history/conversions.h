@@ -3,8 +3,8 @@
 // 32-bit operands and rounded to 32 bits once, when the result is stored.
 #pragma once
 
-#include "burial_state.h"
-#include "setup_answers.h"
+#include "burial/history/burial_state.h"
+#include "burial/history/setup_answers.h"
 
 namespace burial {
 
