@@ -7,7 +7,7 @@
 #include "well/cli/well_options.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -184,4 +184,4 @@ std::string usage_text() {
   return text;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -12,7 +12,7 @@
 
 #include "well/study/study_command.h"
 
-namespace burial::well {
+namespace well {
 
 struct CommandLine {
   // Inputs: exactly one is given.
@@ -54,4 +54,4 @@ CommandLine parse_command_line(std::span<const std::string> words);
 // The usage, ending with the option table.
 std::string usage_text();
 
-}  // namespace burial::well
+}  // namespace well

@@ -1,6 +1,6 @@
 #include "well/cli/csv_record.h"
 
-namespace burial::well {
+namespace well {
 
 std::optional<std::vector<std::string>> split_csv_record(std::string_view line) {
   std::vector<std::string> fields(1);
@@ -47,4 +47,4 @@ std::string csv_field(std::string_view text) {
   return quoted;
 }
 
-}  // namespace burial::well
+}  // namespace well

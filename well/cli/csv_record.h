@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace burial::well {
+namespace well {
 
 // nullopt when a quoted field is not closed, or text follows its closing
 // quote.
@@ -17,4 +17,4 @@ std::optional<std::vector<std::string>> split_csv_record(std::string_view line);
 // a comma, a quote, a carriage return or a line feed; as it is otherwise.
 std::string csv_field(std::string_view text);
 
-}  // namespace burial::well
+}  // namespace well

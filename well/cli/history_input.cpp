@@ -14,7 +14,7 @@
 #include "well/cli/read_text_file.h"
 #include "well/cli/regime_option.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -56,15 +56,16 @@ std::string odd_field(const std::filesystem::path& file, int line) {
 
 // The reading's events: each regime change takes the next --regime, each
 // stored interval its depth; the lines burial drops are warned about.
-class ListEvents final : public HistoryFileEvents {
+class ListEvents final : public burial::HistoryFileEvents {
  public:
   ListEvents(const HistoryRequest& request, fmtio::Io& io, std::ostream& warnings)
       : request_(request), io_(io), warnings_(warnings) {}
 
-  ThermalRegime regime_change(float age, const ThermalRegime& /*in_force*/) override {
+  burial::ThermalRegime regime_change(float age,
+                                      const burial::ThermalRegime& /*in_force*/) override {
     ++used_;
     if (used_ >= request_.regimes.size()) {
-      const int line = fmtio::last_line_number(io_, input_unit);
+      const int line = fmtio::last_line_number(io_, burial::input_unit);
       data_error(where(line) + odd_field(request_.file, line) +
                  ": a value that is not a number changes the regime at " + shortest_text(age) +
                  " M.A., and it needs a --regime S,G: only " +
@@ -77,7 +78,7 @@ class ListEvents final : public HistoryFileEvents {
   }
   void table_full(int line, float age) override {
     warnings_ << "burial-well: warning: " << where(line) << ": the history table is full ("
-              << BurialHistory::max_intervals << " intervals): the interval at "
+              << burial::BurialHistory::max_intervals << " intervals): the interval at "
               << shortest_text(age) << " M.A. and the lines after it are not read, as in burial\n";
   }
   void order_refused(int line, float age, float stored) override {
@@ -115,7 +116,7 @@ std::string report_reason(const std::string& screen) {
 }  // namespace
 
 Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings) {
-  ThermalRegime regime = parse_regime(request.regimes.at(0), 0);
+  burial::ThermalRegime regime = parse_regime(request.regimes.at(0), 0);
   for (std::size_t i = 1; i < request.regimes.size(); ++i) parse_regime(request.regimes[i], i);
 
   // burial reads unit 9 through fmtio, which opens a file by a DOS name in
@@ -125,25 +126,25 @@ Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings
   std::istringstream keyboard;
   std::ostringstream screen;
   fmtio::Io io(keyboard, screen, {}, "/proc/self/fd");
-  const SetupChoices setup{.title = {},
-                           .source = EntrySource::file,
-                           .metric = !request.feet,
-                           .shale_known = request.shale};
-  BurialHistory history;
+  const burial::SetupChoices setup{.title = {},
+                                   .source = burial::EntrySource::file,
+                                   .metric = !request.feet,
+                                   .shale_known = request.shale};
+  burial::BurialHistory history;
   ListEvents events(request, io, warnings);
   bool opened = false;
   try {
-    fmtio::open_unit(io, input_unit, std::to_string(file.fd()), fmtio::OpenMode::old_file);
+    fmtio::open_unit(io, burial::input_unit, std::to_string(file.fd()), fmtio::OpenMode::old_file);
     file.close();
     opened = true;
-    read_history_file(io, setup, regime, history, events);
+    burial::read_history_file(io, setup, regime, history, events);
   } catch (const fmtio::ProgramExit&) {
     // A read that fails is the one of the line after the last one read.
-    const int line = opened ? fmtio::last_line_number(io, input_unit) + 1 : 0;
+    const int line = opened ? fmtio::last_line_number(io, burial::input_unit) + 1 : 0;
     data_error(request.file.string() + (line > 0 ? ":" + std::to_string(line) : std::string()) +
                ": " + report_reason(screen.str()) + " (burial stops here too)");
   }
-  fmtio::close_unit(io, input_unit);
+  fmtio::close_unit(io, burial::input_unit);
   if (events.regimes_used() < request.regimes.size()) {
     const std::size_t changes = events.regimes_used() - 1;
     warnings << "burial-well: warning: " << request.file.string() << ": "
@@ -169,4 +170,4 @@ Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings
   return horizon;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 
 #include "well/cli/horizon.h"
 
-namespace burial::well {
+namespace well {
 
 struct HistoryRequest {
   std::filesystem::path file;
@@ -32,4 +32,4 @@ struct HistoryRequest {
 // --regime, a history without a point.
 Horizon read_history_input(const HistoryRequest& request, std::ostream& warnings);
 
-}  // namespace burial::well
+}  // namespace well

@@ -10,7 +10,7 @@
 
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 // How the values of a horizon were held where they were computed: 32-bit
 // reals (burial's own arithmetic) or doubles. The writers print each in
@@ -24,4 +24,4 @@ struct Horizon {
   Precision precision = Precision::double_precision;
 };
 
-}  // namespace burial::well
+}  // namespace well

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace burial::well {
+namespace well {
 
 inline constexpr int status_data = 1;   // a file missing, unreadable or wrong
 inline constexpr int status_usage = 2;  // the command line itself
@@ -27,4 +27,4 @@ class InputError : public std::runtime_error {
   throw InputError(status_data, message);
 }
 
-}  // namespace burial::well
+}  // namespace well

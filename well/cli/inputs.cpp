@@ -8,7 +8,7 @@
 #include "well/cli/path_csv.h"
 #include "well/cli/well_input.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::vector<Horizon> read_input(const CommandLine& line, std::ostream& warnings)
   return chosen->read(line, warnings);
 }
 
-}  // namespace burial::well
+}  // namespace well

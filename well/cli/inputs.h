@@ -10,7 +10,7 @@
 #include "well/cli/command_line.h"
 #include "well/cli/horizon.h"
 
-namespace burial::well {
+namespace well {
 
 struct InputKind {
   std::string_view option;  // how the command line gives it, for messages
@@ -24,4 +24,4 @@ std::span<const InputKind> input_kinds();
 // usage when it gives none or more than one, data when the input is wrong.
 std::vector<Horizon> read_input(const CommandLine& line, std::ostream& warnings);
 
-}  // namespace burial::well
+}  // namespace well

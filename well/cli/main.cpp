@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   try {
     const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return burial::well::run_well(words, std::cout, std::cerr);
+    return well::run_well(words, std::cout, std::cerr);
   } catch (const std::bad_alloc&) {
     // An input too large for the memory the process may have: a fault of
     // the data, said in words that need no memory of their own.
     std::cerr << "burial-well: out of memory\n";
-    return burial::well::status_data;
+    return well::status_data;
   } catch (const std::exception& error) {
     std::cerr << "burial-well: internal error: " << error.what() << '\n';
     return 70;

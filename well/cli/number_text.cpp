@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string shortest_text(double value, Precision precision) {
   return precision == Precision::single ? shortest(static_cast<float>(value)) : shortest(value);
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -8,7 +8,7 @@
 
 #include "well/cli/horizon.h"
 
-namespace burial::well {
+namespace well {
 
 std::string shortest_text(float value);
 std::string shortest_text(double value);
@@ -32,4 +32,4 @@ inline std::string fixed_text(double value, int decimals) {
 inline constexpr int ro_decimals = 6;
 inline constexpr int crossing_decimals = 4;
 
-}  // namespace burial::well
+}  // namespace well

@@ -6,7 +6,7 @@
 #include "well/cli/csv_record.h"
 #include "well/cli/number_text.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::string windows_csv(std::span<const Horizon> horizons,
   return std::move(text).str();
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 #include "well/cli/horizon.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 inline constexpr std::string_view horizons_file_name = "horizons.csv";
 inline constexpr std::string_view windows_file_name = "windows.csv";
@@ -36,4 +36,4 @@ void write_window_rows(std::ostream& out, const Horizon& horizon, const HorizonM
 std::string windows_csv(std::span<const Horizon> horizons,
                         std::span<const HorizonMaturity> maturity);
 
-}  // namespace burial::well
+}  // namespace well

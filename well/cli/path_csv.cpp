@@ -14,7 +14,7 @@
 #include "well/maturity/easy_ro_kinetics.h"
 #include "well/model/file_text.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -125,4 +125,4 @@ Horizon read_path_csv(const std::filesystem::path& file) {
   return parse_path_csv(read_text_file(file), file.string());
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -8,7 +8,7 @@
 
 #include "well/cli/horizon.h"
 
-namespace burial::well {
+namespace well {
 
 // The path as one horizon named "path", no depths. Throws InputError (data)
 // naming the file, the line and the field.
@@ -17,4 +17,4 @@ Horizon read_path_csv(const std::filesystem::path& file);
 // The same from the text of a file; file names it in the messages.
 Horizon parse_path_csv(std::string_view text, const std::string& file);
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 
 #include "well/cli/input_error.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string read_text_file(const std::filesystem::path& file) {
   return text;
 }
 
-}  // namespace burial::well
+}  // namespace well

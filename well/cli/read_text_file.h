@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace burial::well {
+namespace well {
 
 // An open descriptor of a plain file, closed when it goes unless closed
 // before.
@@ -32,4 +32,4 @@ InputFile open_input_file(const std::filesystem::path& file);
 // The whole of a plain file.
 std::string read_text_file(const std::filesystem::path& file);
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 #include "well/cli/input_error.h"
 #include "well/maturity/easy_ro_kinetics.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<float> typed_number(std::string_view text) {
   float value = 0.0F;
   try {
     const fmtio::ReadOutcome outcome =
-        fmtio::read_list(io, console, {&value}, {.on_error = true, .on_end = true});
+        fmtio::read_list(io, burial::console, {&value}, {.on_error = true, .on_end = true});
     if (outcome != fmtio::ReadOutcome::ok) return std::nullopt;
   } catch (const fmtio::ProgramExit&) {
     return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<float> typed_number(std::string_view text) {
 
 }  // namespace
 
-ThermalRegime parse_regime(const std::string& text, std::size_t index) {
+burial::ThermalRegime parse_regime(const std::string& text, std::size_t index) {
   const std::string option = "--regime " + text + " (the " + std::to_string(index + 1) +
                              (index == 0   ? "st"
                               : index == 1 ? "nd"
@@ -67,4 +67,4 @@ ThermalRegime parse_regime(const std::string& text, std::size_t index) {
   return {.surface_temp = values[0], .gradient = values[1]};
 }
 
-}  // namespace burial::well
+}  // namespace well

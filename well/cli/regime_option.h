@@ -7,11 +7,11 @@
 
 #include "burial/history/burial_state.h"
 
-namespace burial::well {
+namespace well {
 
 // index: the option's place among the --regime options (0 for the first),
 // for the message. Throws InputError (usage) unless the text is two numbers
 // with one comma between them.
-ThermalRegime parse_regime(const std::string& text, std::size_t index);
+burial::ThermalRegime parse_regime(const std::string& text, std::size_t index);
 
-}  // namespace burial::well
+}  // namespace well

@@ -19,7 +19,7 @@
 #include "well/cli/well_summary.h"
 #include "well/maturity/easy_ro_kinetics.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -144,4 +144,4 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
   }
 }
 
-}  // namespace burial::well
+}  // namespace well

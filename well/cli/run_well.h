@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
-namespace burial::well {
+namespace well {
 
 // Gives the exit status: 0 done, 1 an input or output file wrong, 2 a wrong
 // command line. Messages go to err, each starting with the program's name.
 int run_well(std::span<const std::string> words, std::ostream& out, std::ostream& err);
 
-}  // namespace burial::well
+}  // namespace well

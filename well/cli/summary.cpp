@@ -6,7 +6,7 @@
 
 #include "well/cli/outputs.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string summary_text(std::span<const Horizon> horizons,
   return text;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -12,7 +12,7 @@
 #include "well/study/study_command.h"
 #include "well/study/sweep.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -88,4 +88,4 @@ int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostre
   }
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -12,7 +12,7 @@
 #include "well/cli/horizon.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 // The horizons of the well of the command line, youngest top first, the
 // base of the oldest unit last. Throws InputError: data when the well file
@@ -25,4 +25,4 @@ std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& warn
 int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err,
                output::OutputSet& files, std::vector<std::filesystem::path>& drawn);
 
-}  // namespace burial::well
+}  // namespace well

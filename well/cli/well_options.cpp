@@ -7,7 +7,7 @@
 #include "well/cli/input_error.h"
 #include "well/study/study_command.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -59,4 +59,4 @@ void check_well_options(const CommandLine& line) {
   refuse_if(study::check_request(line.study));
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -7,7 +7,7 @@
 
 #include "well/cli/command_line.h"
 
-namespace burial::well {
+namespace well {
 
 void set_compaction(CommandLine& line, std::string_view value);
 void set_fit(CommandLine& line, std::string_view value);
@@ -21,4 +21,4 @@ void set_shading(CommandLine& line, std::string_view value);
 // without the option it goes with.
 void check_well_options(const CommandLine& line);
 
-}  // namespace burial::well
+}  // namespace well

@@ -5,7 +5,7 @@
 
 #include "text/terminal_text.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string well_summary_text(std::span<const Horizon> horizons,
   return text;
 }
 
-}  // namespace burial::well
+}  // namespace well

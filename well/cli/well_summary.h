@@ -10,9 +10,9 @@
 #include "well/cli/horizon.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 std::string well_summary_text(std::span<const Horizon> horizons,
                               std::span<const HorizonMaturity> maturity, const RoLawInfo& law);
 
-}  // namespace burial::well
+}  // namespace well

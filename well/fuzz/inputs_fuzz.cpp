@@ -26,7 +26,7 @@ void check(bool holds) {
 }
 
 // ordered: how many points from the first must run oldest first.
-void check_horizon(const burial::well::Horizon& horizon, std::size_t ordered) {
+void check_horizon(const well::Horizon& horizon, std::size_t ordered) {
   check(!horizon.path.empty());
   check(horizon.depth_km.size() == horizon.path.size());
   for (std::size_t i = 1; i < ordered && i < horizon.path.size(); ++i) {
@@ -36,13 +36,13 @@ void check_horizon(const burial::well::Horizon& horizon, std::size_t ordered) {
 
 void fuzz_path(std::string_view text) {
   try {
-    const burial::well::Horizon horizon = burial::well::parse_path_csv(text, "fuzz.csv");
+    const well::Horizon horizon = well::parse_path_csv(text, "fuzz.csv");
     check_horizon(horizon, horizon.path.size());
-    for (const burial::well::PathPoint& point : horizon.path) {
+    for (const well::PathPoint& point : horizon.path) {
       check(std::isfinite(point.time_ma) && std::isfinite(point.temperature_c));
     }
-  } catch (const burial::well::InputError& error) {
-    check(error.status() == burial::well::status_data);
+  } catch (const well::InputError& error) {
+    check(error.status() == well::status_data);
   }
 }
 
@@ -54,22 +54,22 @@ void fuzz_history(std::uint8_t answers, std::string_view text) {
     std::ofstream out(file, std::ios::binary);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
-  const burial::well::HistoryRequest request{.file = file,
-                                             .regimes = {"20,30", "15,25", "10,40"},
-                                             .feet = (answers & 1U) != 0,
-                                             .shale = (answers & 2U) != 0,
-                                             .exposed = (answers & 4U) != 0};
+  const well::HistoryRequest request{.file = file,
+                                     .regimes = {"20,30", "15,25", "10,40"},
+                                     .feet = (answers & 1U) != 0,
+                                     .shale = (answers & 2U) != 0,
+                                     .exposed = (answers & 4U) != 0};
   std::ostringstream warnings;
   try {
     // burial keeps equal and younger times only, in order; the present-day
     // point at 0 Ma comes after them whatever they are (a negative time
     // included), as burial appends it.
-    const burial::well::Horizon horizon = burial::well::read_history_input(request, warnings);
+    const well::Horizon horizon = well::read_history_input(request, warnings);
     check_horizon(horizon, horizon.path.size() - (request.exposed ? 1 : 0));
     if (request.exposed)
       check(horizon.path.back().time_ma == 0.0 && horizon.depth_km.back() == 0.0);
-  } catch (const burial::well::InputError& error) {
-    check(error.status() == burial::well::status_data);
+  } catch (const well::InputError& error) {
+    check(error.status() == well::status_data);
   }
   std::filesystem::remove(file);
 }

@@ -10,7 +10,7 @@
 #include "well/maturity/lanes.h"
 #include "well/maturity/temperature_integral.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -631,4 +631,4 @@ void easy_ro_path(std::span<const PathPoint> path, std::span<const double> thres
   }
 }
 
-}  // namespace burial::well
+}  // namespace well

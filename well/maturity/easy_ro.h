@@ -11,7 +11,7 @@
 #include "well/maturity/easy_ro_kinetics.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 // Room after the last reaction for four lanes read from any reaction on.
 inline constexpr std::size_t padded_reactions = easy_ro_kinetics.reaction_count + 4;
@@ -60,4 +60,4 @@ double easy_ro_of(const EasyRoState& state);
 void easy_ro_path(std::span<const PathPoint> path, std::span<const double> thresholds,
                   std::span<double> ro, std::span<std::optional<double>> crossings);
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstddef>
 
-namespace burial::well {
+namespace well {
 
 struct EasyRoKinetics {
   static constexpr std::size_t reaction_count = 20;
@@ -46,4 +46,4 @@ inline constexpr double absolute_zero_c = -zero_celsius_kelvin;
 // Seconds in a million years of 365.25 days (the Julian year, IAU).
 inline constexpr double seconds_per_myr = 1.0e6 * 365.25 * 86400.0;
 
-}  // namespace burial::well
+}  // namespace well

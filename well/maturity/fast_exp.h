@@ -16,7 +16,7 @@
 
 #include "well/maturity/lanes.h"
 
-namespace burial::well {
+namespace well {
 
 namespace fast_exp_detail {
 
@@ -145,4 +145,4 @@ template <class Value>
   return fast_exp_in_range(fast_exp_detail::limit(x));
 }
 
-}  // namespace burial::well
+}  // namespace well

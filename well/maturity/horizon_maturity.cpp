@@ -7,7 +7,7 @@
 #include "well/maturity/easy_ro.h"
 #include "well/maturity/ro_laws.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -87,4 +87,4 @@ void horizon_maturity(std::span<const PathPoint> path, RoLaw law, HorizonMaturit
   }
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -11,7 +11,7 @@
 
 #include "tti/maturation_path.h"
 
-namespace burial::well {
+namespace well {
 
 // One point of a path: oldest first, time in Ma before present.
 struct PathPoint {
@@ -78,4 +78,4 @@ HorizonMaturity horizon_maturity(std::span<const PathPoint> path, RoLaw law);
 // The same into out, whose buffers are reused: for sweeps over many paths.
 void horizon_maturity(std::span<const PathPoint> path, RoLaw law, HorizonMaturity& out);
 
-}  // namespace burial::well
+}  // namespace well

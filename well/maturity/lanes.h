@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace burial::well {
+namespace well {
 
 inline constexpr std::size_t lane_count = 4;
 using Lanes = double __attribute__((vector_size(32)));
@@ -50,4 +50,4 @@ using LaneMask = std::int64_t __attribute__((vector_size(32)));
   return a > b ? a : b;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -25,7 +25,7 @@
 #include "well/maturity/horizon_maturity.h"
 #include "well/maturity/lanes.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -99,4 +99,4 @@ void ro_from_tti(RoLaw law, std::span<MaturityPoint> points) {
   }
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -5,11 +5,11 @@
 
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 // Sets each point's ro_tti_pct from its tti, as ro_from_tti gives it: the
 // law's %Ro, held at its value at the last TTI of the table it was fitted to
 // for any TTI above (the end of its calibrated range, ro_laws.cpp).
 void ro_from_tti(RoLaw law, std::span<MaturityPoint> points);
 
-}  // namespace burial::well
+}  // namespace well

@@ -4,7 +4,7 @@
 #include <boost/math/special_functions/expint.hpp>
 #include <cmath>
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -27,4 +27,4 @@ double exact_scaled_e2(double x) {
   return std::exp(x) * boost::math::expint(2, x, quiet());
 }
 
-}  // namespace burial::well
+}  // namespace well

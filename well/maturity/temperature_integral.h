@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace burial::well {
+namespace well {
 
 // A ratio of two polynomials, their coefficients from the highest power
 // down.
@@ -66,4 +66,4 @@ template <class Value>
 // here, by the fit too.
 double exact_scaled_e2(double x);
 
-}  // namespace burial::well
+}  // namespace well

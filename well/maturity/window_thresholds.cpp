@@ -13,7 +13,7 @@
 
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::span<const Threshold> window_thresholds() {
   return thresholds;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -7,7 +7,7 @@
 
 #include "well/model/number_text.h"
 
-namespace burial::well {
+namespace well {
 
 double horner_abscissa(const BhtReading& reading) {
   return std::log((reading.circulation_hours + reading.hours_since_circulation) /
@@ -163,4 +163,4 @@ Misfit misfit(const WellFile& well, const ModelOptions& options, RoLaw law, bool
   return m;
 }
 
-}  // namespace burial::well
+}  // namespace well

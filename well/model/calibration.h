@@ -11,7 +11,7 @@
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 
-namespace burial::well {
+namespace well {
 
 struct Misfit {
   double ro_log_rms = 0;         // rms of ln(model %Ro) - ln(measured %Ro)
@@ -78,4 +78,4 @@ std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well);
 // the line of its last reading, its other lines in the message.
 std::optional<WellFileError> check_horner_sets(const WellFile& well);
 
-}  // namespace burial::well
+}  // namespace well

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace burial::well {
+namespace well {
 
 double PorosityLaw::porosity(double z_km) const {
   double phi = 0;
@@ -89,4 +89,4 @@ double layer_thickness(const PorosityLaw& law, double solid_km, double top_km, d
   return h;
 }
 
-}  // namespace burial::well
+}  // namespace well

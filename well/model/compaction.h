@@ -8,7 +8,7 @@
 
 #include "well/model/lithology.h"
 
-namespace burial::well {
+namespace well {
 
 // phi(z) = sum_k a_k exp(-c_k z), z in km: Athy (1930, AAPG Bulletin 14(1),
 // 1-24) for each lithology, mixed by volume fraction (the porosity of a mix
@@ -43,4 +43,4 @@ double layer_thickness(const PorosityLaw& law, double solid_km, double top_km);
 double layer_thickness(const PorosityLaw& law, double solid_km, double top_km, double start_km,
                        double* slope);
 
-}  // namespace burial::well
+}  // namespace well

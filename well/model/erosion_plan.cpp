@@ -6,7 +6,7 @@
 
 #include "well/model/number_text.h"
 
-namespace burial::well {
+namespace well {
 
 std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const double> thickness,
                                            ErosionPlan& plan) {
@@ -56,4 +56,4 @@ std::variant<ErosionPlan, WellFileError> plan_erosions(const WellFile& well,
   return plan;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -10,7 +10,7 @@
 
 #include "well/model/well_file.h"
 
-namespace burial::well {
+namespace well {
 
 // Each erosion takes, from the top down, every unit whose thickness it
 // covers (those units are gone today, and their thickness in the file is as
@@ -35,4 +35,4 @@ std::variant<ErosionPlan, WellFileError> plan_erosions(const WellFile& well,
 std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const double> thickness,
                                            ErosionPlan& plan);
 
-}  // namespace burial::well
+}  // namespace well

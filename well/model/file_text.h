@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace burial::well {
+namespace well {
 
 inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
@@ -14,4 +14,4 @@ inline std::string_view without_byte_order_mark(std::string_view text) {
   return text;
 }
 
-}  // namespace burial::well
+}  // namespace well

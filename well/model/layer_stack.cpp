@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace burial::well::detail {
+namespace well::detail {
 
 namespace {
 
@@ -264,4 +264,4 @@ void advance(LayerStack& stack, double from_ma, double to_ma) {
   }
 }
 
-}  // namespace burial::well::detail
+}  // namespace well::detail

@@ -18,7 +18,7 @@
 #include "well/model/erosion_plan.h"
 #include "well/model/well_file.h"
 
-namespace burial::well::detail {
+namespace well::detail {
 
 enum class LayerRole { survivor, gone, upper };
 
@@ -74,4 +74,4 @@ void start_run(LayerStack& stack);
 // thickness and depth of every layer at to_ma.
 void advance(LayerStack& stack, double from_ma, double to_ma);
 
-}  // namespace burial::well::detail
+}  // namespace well::detail

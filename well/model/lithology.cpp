@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -103,4 +103,4 @@ double water_conductivity() {
   return 0.598;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace burial::well {
+namespace well {
 
 enum class Lithology { shale, sandstone, chalk, shaly_sandstone, limestone, siltstone };
 inline constexpr std::size_t lithology_count = 6;
@@ -44,4 +44,4 @@ struct LithologyMix {
 // Thermal conductivity of pore water, W/m/K.
 double water_conductivity();
 
-}  // namespace burial::well
+}  // namespace well

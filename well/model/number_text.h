@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace burial::well {
+namespace well {
 
 inline std::string number_text(double value) {
   char buffer[32];
@@ -20,4 +20,4 @@ std::string rounded_text(double value);
 // A whole field as a finite number, or nothing.
 std::optional<double> parse_number(std::string_view text);
 
-}  // namespace burial::well
+}  // namespace well

@@ -5,7 +5,7 @@
 #include "well/maturity/easy_ro_kinetics.h"
 #include "well/model/number_text.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::string outside_text(const ValueRange& range, double value) {
   return number_text(value) + " is not " + std::string(range.wanted);
 }
 
-}  // namespace burial::well
+}  // namespace well

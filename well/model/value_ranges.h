@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace burial::well {
+namespace well {
 
 struct ValueRange {
   bool (*holds)(double value);  // false for a value that is not finite
@@ -32,4 +32,4 @@ extern const ValueRange reflectance_range;
 // "-300 is not a surface temperature of -273.15 C (absolute zero) or more".
 std::string outside_text(const ValueRange& range, double value);
 
-}  // namespace burial::well
+}  // namespace well

@@ -16,7 +16,7 @@
 #include "well/model/number_text.h"
 #include "well/model/value_ranges.h"
 
-namespace burial::well {
+namespace well {
 
 std::optional<double> parse_number(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -373,4 +373,4 @@ std::variant<WellFile, WellFileError> parse_well_file(std::string_view text) {
   return well;
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -32,7 +32,7 @@
 
 #include "well/model/lithology.h"
 
-namespace burial::well {
+namespace well {
 
 enum class RegimeKind { gradient, heatflow };
 
@@ -118,4 +118,4 @@ std::variant<WellFile, WellFileError> parse_well_file(std::string_view text);
 // Kilometres in one unit of the file (0.001 for m, 0.0003048 for ft).
 double km_per_file_unit(const WellFile& well);
 
-}  // namespace burial::well
+}  // namespace well

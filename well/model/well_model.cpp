@@ -11,7 +11,7 @@
 #include "well/model/number_text.h"
 #include "well/model/value_ranges.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -299,4 +299,4 @@ double profile_temperature(const std::vector<ProfilePoint>& profile, double dept
          (b.temperature_c - a.temperature_c) * (depth_km - a.depth_km) / (b.depth_km - a.depth_km);
 }
 
-}  // namespace burial::well
+}  // namespace well

@@ -14,7 +14,7 @@
 #include "well/model/layer_stack.h"
 #include "well/model/well_file.h"
 
-namespace burial::well {
+namespace well {
 
 // porosity: every unit decompacts and re-compacts as it moves (Athy's law,
 // grains conserved, no rebound on uplift: layer_stack.h); none: every unit
@@ -122,4 +122,4 @@ double profile_temperature(const std::vector<ProfilePoint>& profile, double dept
 std::optional<double> isotherm_depth(const std::vector<ProfilePoint>& profile,
                                      double temperature_c);
 
-}  // namespace burial::well
+}  // namespace well

@@ -12,7 +12,7 @@
 #include "well/model/erosion_plan.h"
 #include "well/model/number_text.h"
 
-namespace burial::well {
+namespace well {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<WellFileError> well_file_warnings(const WellFile& well) {
   return out;
 }
 
-}  // namespace burial::well
+}  // namespace well

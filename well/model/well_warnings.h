@@ -6,7 +6,7 @@
 
 #include "well/model/well_file.h"
 
-namespace burial::well {
+namespace well {
 
 // In file order:
 //  - each erosion that removes units entirely (THICKNESS): those units have
@@ -20,4 +20,4 @@ std::vector<WellFileError> well_file_warnings(const WellFile& well);
 // The highest Easy%Ro, every reaction spent: exp(-1.6 + 3.7 x 0.85), 4.69.
 double highest_easy_ro_pct();
 
-}  // namespace burial::well
+}  // namespace well

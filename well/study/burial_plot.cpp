@@ -11,7 +11,7 @@
 #include "output/scratch_directory.h"
 #include "well/study/diagram_script.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace fs = std::filesystem;
 
@@ -107,4 +107,4 @@ PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest&
   return outcome;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

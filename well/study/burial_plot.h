@@ -12,7 +12,7 @@
 #include "output/output_set.h"
 #include "well/study/diagram_data.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 inline constexpr const char* diagram_base_name = "burial-history";
 
@@ -34,4 +34,4 @@ PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest&
 // Whether a window can be opened at all: a display is named.
 bool display_named();
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 
@@ -202,4 +202,4 @@ BurialDiagram burial_diagram(const WellFile& file, const WellResult& model,
   return d;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -12,7 +12,7 @@
 #include "well/model/well_model.h"
 #include "well/study/well_view.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 // The bands shaded as the oil and the gas window, in the measure chosen.
 // %Ro: oil from the onset of early oil (0.55) to the onset of wet gas (1.3),
@@ -83,4 +83,4 @@ BurialDiagram burial_diagram(const WellFile& file, const WellResult& model,
                              std::span<const HorizonMaturity> maturity, Measure shading,
                              const ModelOptions& options = {});
 
-}  // namespace burial::well::study
+}  // namespace well::study

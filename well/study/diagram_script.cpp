@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 
@@ -298,4 +298,4 @@ std::string diagram_script(const DiagramTarget& target) {
   return s;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

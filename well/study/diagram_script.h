@@ -9,7 +9,7 @@
 #include "output/scratch_directory.h"
 #include "well/study/diagram_data.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 // Writes the diagram's data files into `dir` (gnuplot's own format: blocks
 // of lines separated by blank lines). Throws output::OutputError when it
@@ -39,4 +39,4 @@ std::string diagram_script(const DiagramTarget& target);
 
 inline constexpr int no_window_terminal_status = 3;
 
-}  // namespace burial::well::study
+}  // namespace well::study

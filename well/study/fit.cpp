@@ -13,7 +13,7 @@
 #include "well/study/study_csv.h"
 #include "well/study/well_view.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 
@@ -203,4 +203,4 @@ std::string fit_warning(const StudyParameter& parameter, const FitResult& result
          " of the best; the measured data do not fix it\n";
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -11,7 +11,7 @@
 #include "well/study/study_options.h"
 #include "well/study/study_parameter.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 inline constexpr const char* fit_csv_header = "parameter,value,misfit";
 
@@ -67,4 +67,4 @@ std::string fit_report(const StudyParameter& parameter, const FitResult& result)
 std::string fit_warning(const StudyParameter& parameter, const FitResult& result,
                         const FitBounds& bounds);
 
-}  // namespace burial::well::study
+}  // namespace well::study

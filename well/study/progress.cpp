@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 constexpr double quiet_seconds = 1.0;    // a sweep shorter than this shows nothing
@@ -51,4 +51,4 @@ bool stderr_is_terminal() {
   return ::isatty(STDERR_FILENO) == 1;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace burial::well::study {
+namespace well::study {
 
 class SweepProgress {
  public:
@@ -36,4 +36,4 @@ class SweepProgress {
 // Whether standard error is a terminal.
 bool stderr_is_terminal();
 
-}  // namespace burial::well::study
+}  // namespace well::study

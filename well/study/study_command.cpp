@@ -12,7 +12,7 @@
 #include "well/study/sweep.h"
 #include "well/study/well_view.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace fs = std::filesystem;
 
@@ -165,4 +165,4 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
   }
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -15,7 +15,7 @@
 #include "well/model/well_model.h"
 #include "well/study/study_options.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 inline constexpr const char* fit_file_name = "fit.csv";
 inline constexpr const char* sweep_file_name = "sweep.csv";
@@ -69,4 +69,4 @@ struct StudyContext {
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
               const StudyRequest& request, const StudyContext& context);
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace burial::well::study {
+namespace well::study {
 
 void append_field(std::string& out, std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -27,4 +27,4 @@ void append_number(std::string& out, std::optional<double> value) {
   if (value) append_number(out, *value);
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace burial::well::study {
+namespace well::study {
 
 // Records end in CR LF, as in horizons.csv and windows.csv.
 inline constexpr const char* csv_line_end = "\r\n";
@@ -16,4 +16,4 @@ void append_field(std::string& out, std::string_view text);
 void append_number(std::string& out, double value);
 void append_number(std::string& out, std::optional<double> value);  // empty when none
 
-}  // namespace burial::well::study
+}  // namespace well::study

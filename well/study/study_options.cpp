@@ -7,7 +7,7 @@
 
 #include "well/study/well_view.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::optional<StudyError> check_parameter(const StudyParameter& parameter, const
                            ": the well has " + has};
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -14,7 +14,7 @@
 #include "well/model/well_model.h"
 #include "well/study/study_parameter.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 // A refusal: the message (without the program's name) and the exit status
 // (2: the command line is wrong, 1: it does not fit the well file).
@@ -83,4 +83,4 @@ IndexRange shard_range(std::size_t count, const Shard& shard);
 std::optional<StudyError> check_parameter(const StudyParameter& parameter, const WellFile& file,
                                           std::string_view option);
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -1,6 +1,6 @@
 #include "well/study/study_parameter.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 std::string sweep_name(const StudyParameter& parameter) {
   switch (parameter.kind) {
@@ -57,4 +57,4 @@ void apply_fit_value(const StudyParameter& parameter, double value, ModelOptions
   }
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -6,7 +6,7 @@
 
 #include "well/model/well_model.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 struct StudyParameter {
   enum class Kind {
@@ -30,4 +30,4 @@ void apply_sweep_value(const StudyParameter& parameter, double value, ModelOptio
 // thickness for erosion.
 void apply_fit_value(const StudyParameter& parameter, double value, ModelOptions& options);
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -14,7 +14,7 @@
 #include "well/model/number_text.h"
 #include "well/study/study_csv.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 namespace {
 
@@ -206,4 +206,4 @@ std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard) {
   return values;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -14,7 +14,7 @@
 #include "well/model/well_model.h"
 #include "well/study/study_options.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 inline constexpr const char* sweep_csv_header = "parameter,value,horizon,measure,threshold,time_ma";
 
@@ -67,4 +67,4 @@ std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFi
 // The values of a sweep that one shard runs.
 std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard);
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -2,7 +2,7 @@
 
 #include "well/model/calibration.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 std::string well_title(const WellFile& file) {
   return file.title;
@@ -44,4 +44,4 @@ std::vector<DatedInterval> dated_intervals(const WellFile& file) {
   return out;
 }
 
-}  // namespace burial::well::study
+}  // namespace well::study

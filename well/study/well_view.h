@@ -7,7 +7,7 @@
 
 #include "well/model/well_model.h"
 
-namespace burial::well::study {
+namespace well::study {
 
 // A depth (km below the present surface) and a value measured there.
 struct MeasuredPoint {
@@ -37,4 +37,4 @@ std::vector<MeasuredPoint> measured_ro(const WellFile& file);
 std::vector<MeasuredPoint> measured_temperatures(const WellFile& file);
 std::vector<DatedInterval> dated_intervals(const WellFile& file);
 
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -13,9 +13,9 @@
 
 namespace {
 
-using burial::well::csv_field;
-using burial::well::shortest_text;
-using burial::well::split_csv_record;
+using well::csv_field;
+using well::shortest_text;
+using well::split_csv_record;
 
 TEST(CsvField, QuotedOnlyWhenItMustBe) {
   const std::vector<std::pair<std::string, std::string>> cases = {
@@ -46,7 +46,7 @@ TEST(CsvRecord, SplitsAtCommasOutsideQuotes) {
 // 32-bit value printed as a double would show digits that are not there.
 TEST(ShortestText, ReadsBackToTheSameValueOfItsPrecision) {
   EXPECT_EQ(shortest_text(0.1F), "0.1");
-  EXPECT_EQ(shortest_text(static_cast<double>(0.1F), burial::well::Precision::single), "0.1");
+  EXPECT_EQ(shortest_text(static_cast<double>(0.1F), well::Precision::single), "0.1");
   EXPECT_EQ(shortest_text(static_cast<double>(0.1F)), "0.10000000149011612");
   EXPECT_EQ(shortest_text(65.0F), "65");
   EXPECT_EQ(shortest_text(0.55), "0.55");

@@ -78,7 +78,7 @@ TEST(DocumentedLaw, ConstantsAreTheProgramsOwn) {
       {BASIN_MAN_PAGE, std::regex(R"(p = ([0-9.]+) and q = ([0-9.]+))")},
       {BASIN_README, std::regex(R"(exp\(([0-9.]+) ln TTI - ([0-9.]+)\))")},
   };
-  const burial::well::RoLaw law = burial::well::ro_laws().front().law;
+  const well::RoLaw law = well::ro_laws().front().law;
   for (const Document& document : documents) {
     const std::string text = read_whole_file(document.file).value_or("");
     std::smatch found;
@@ -87,7 +87,7 @@ TEST(DocumentedLaw, ConstantsAreTheProgramsOwn) {
     const double q = std::stod(found[2].str());
     for (const double tti : {1.0, 15.0, 160.0, 1500.0, 65000.0}) {
       const double documented = std::exp(p * std::log(tti) - q);
-      EXPECT_NEAR(burial::well::ro_from_tti(law, tti), documented, 1e-12 * documented)
+      EXPECT_NEAR(well::ro_from_tti(law, tti), documented, 1e-12 * documented)
           << document.file << " at TTI " << tti;
     }
   }

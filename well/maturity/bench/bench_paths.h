@@ -9,7 +9,7 @@
 
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well::bench {
+namespace well::bench {
 
 inline constexpr std::size_t path_points = 101;
 
@@ -23,4 +23,4 @@ inline void bench_path(std::size_t j, std::size_t count, std::vector<PathPoint>&
   }
 }
 
-}  // namespace burial::well::bench
+}  // namespace well::bench

@@ -11,15 +11,15 @@
 
 namespace {
 
-using burial::well::HorizonMaturity;
-using burial::well::PathPoint;
+using well::HorizonMaturity;
+using well::PathPoint;
 
 void BM_OnePath(benchmark::State& state) {
   std::vector<PathPoint> path;
-  burial::well::bench::bench_path(5000, 10000, path);
+  well::bench::bench_path(5000, 10000, path);
   HorizonMaturity out;
   for (auto _ : state) {
-    burial::well::horizon_maturity(path, burial::well::ro_laws()[0].law, out);
+    well::horizon_maturity(path, well::ro_laws()[0].law, out);
     benchmark::DoNotOptimize(out.points.data());
   }
 }
@@ -28,11 +28,11 @@ BENCHMARK(BM_OnePath);
 void BM_Paths(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   std::vector<std::vector<PathPoint>> paths(count);
-  for (std::size_t j = 0; j < count; ++j) burial::well::bench::bench_path(j, count, paths[j]);
+  for (std::size_t j = 0; j < count; ++j) well::bench::bench_path(j, count, paths[j]);
   HorizonMaturity out;
   for (auto _ : state) {
     for (const auto& path : paths) {
-      burial::well::horizon_maturity(path, burial::well::ro_laws()[0].law, out);
+      well::horizon_maturity(path, well::ro_laws()[0].law, out);
       benchmark::DoNotOptimize(out.points.data());
     }
   }
@@ -46,11 +46,11 @@ BENCHMARK(BM_Paths)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_EasyRoPaths(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
   std::vector<std::vector<PathPoint>> paths(count);
-  for (std::size_t j = 0; j < count; ++j) burial::well::bench::bench_path(j, count, paths[j]);
-  std::vector<double> ro(burial::well::bench::path_points);
+  for (std::size_t j = 0; j < count; ++j) well::bench::bench_path(j, count, paths[j]);
+  std::vector<double> ro(well::bench::path_points);
   for (auto _ : state) {
     for (const auto& path : paths) {
-      burial::well::easy_ro_path(path, {}, ro, {});
+      well::easy_ro_path(path, {}, ro, {});
       benchmark::DoNotOptimize(ro.data());
     }
   }

@@ -17,7 +17,7 @@
 #include "well/maturity/easy_ro.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 struct NamedPath {
@@ -187,4 +187,4 @@ TEST(EasyRo, ClosedFormIntegralIsWithinAThousandthOfNumericalIntegration) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -8,7 +8,7 @@
 #include "well/maturity/fast_exp.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 // The heating and cooling history of the worked example of Sweeney and
@@ -119,4 +119,4 @@ TEST(EasyRo, PathAgreesWithTheStateSteppedPointByPoint) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

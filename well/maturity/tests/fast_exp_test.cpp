@@ -8,7 +8,7 @@
 
 #include "well/maturity/lanes.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 TEST(FastExp, WithinTwoUnitsInTheLastPlaceOverItsRange) {
@@ -91,4 +91,4 @@ TEST(FastExp, LimitsAndNotANumber) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -9,7 +9,7 @@
 #include "well/maturity/horizon_maturity.h"
 #include "well/maturity/ro_laws.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 TEST(RoLaw, DefaultLawFollowsThePublishedTable) {
@@ -52,4 +52,4 @@ TEST(RoLaw, WholePathGivesTheValueOfEachPoint) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -10,7 +10,7 @@
 
 #include "well/maturity/lanes.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 double exact_scaled_e2_reference(double x) {
@@ -62,4 +62,4 @@ TEST(TemperatureIntegral, ExactFormOverEveryArgument) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

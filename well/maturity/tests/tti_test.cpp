@@ -8,7 +8,7 @@
 #include "tti/maturation_path.h"
 #include "well/maturity/horizon_maturity.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 struct Row {
@@ -126,4 +126,4 @@ TEST(Tti, CrossingsAreSolvedInsideThePieceWhereTheyHappen) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

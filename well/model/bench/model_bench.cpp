@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace burial::well;
+using namespace well;
 
 std::string twenty_units(bool heatflow) {
   const char* rocks[] = {"shale",     "sandstone", "shale:0.6,sandstone:0.4", "chalk",

@@ -57,7 +57,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 }
 #endif
 
-namespace burial::well {
+namespace well {
 namespace {
 
 TEST(WellModelAllocations, NoneInSteadyState) {
@@ -109,4 +109,4 @@ TEST(WellModelAllocations, NoneInSteadyState) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -8,7 +8,7 @@
 
 #include "well/model/tests/test_wells.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 using testing::example_well;
@@ -117,4 +117,4 @@ TEST(Misfit, RoInLogSpace) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

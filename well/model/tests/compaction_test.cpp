@@ -10,7 +10,7 @@
 #include "well/model/lithology.h"
 #include "well/model/tests/python_reference.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 LithologyMix pure(Lithology lithology) {
@@ -136,4 +136,4 @@ TEST(Decompaction, AgreesWithTheIndependentScript) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

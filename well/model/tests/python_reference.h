@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace burial::well::testing {
+namespace well::testing {
 
 // Nothing when python3 or numpy is missing (the reason in *why).
 inline std::optional<std::vector<double>> run_reference(const std::string& script,
@@ -47,4 +47,4 @@ inline std::optional<std::vector<double>> run_reference(const std::string& scrip
   return out;
 }
 
-}  // namespace burial::well::testing
+}  // namespace well::testing

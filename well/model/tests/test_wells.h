@@ -11,7 +11,7 @@
 
 #include "well/model/well_file.h"
 
-namespace burial::well::testing {
+namespace well::testing {
 
 inline std::string read_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -34,4 +34,4 @@ inline WellFile example_well() {
   return parsed(read_text(WELL_EXAMPLE));
 }
 
-}  // namespace burial::well::testing
+}  // namespace well::testing

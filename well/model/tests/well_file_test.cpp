@@ -11,7 +11,7 @@
 #include "well/model/tests/test_wells.h"
 #include "well/model/well_model.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 using testing::example_well;
@@ -218,4 +218,4 @@ TEST(WellFile, MangledExampleWellsAreRefusedOrModelled) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -13,7 +13,7 @@
 #include "well/model/tests/python_reference.h"
 #include "well/model/tests/test_wells.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 using testing::example_well;
@@ -469,4 +469,4 @@ TEST(WellModel, ReusedResultKeepsItsStorage) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace burial::well;
+using namespace well;
 
 WellFile bench_well() {
   std::ifstream in(WELL_STUDY_BENCH_WELL, std::ios::binary);

@@ -18,7 +18,7 @@
 namespace {
 
 const std::string well_text =
-    std::string(burial::well::study::testing::gradient_well) + "ro 2000 0.5\nro 3000 0.7\n";
+    std::string(well::study::testing::gradient_well) + "ro 2000 0.5\nro 3000 0.7\n";
 
 struct Refusal {
   const char* name;

@@ -15,7 +15,7 @@
 #include "well/study/diagram_data.h"
 #include "well/study/tests/study_wells.h"
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 namespace fs = std::filesystem;
@@ -187,4 +187,4 @@ TEST_F(PlotFiles, AMissingGnuplotIsNamedAndLeavesNoFile) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -18,7 +18,7 @@
 #include "well/model/calibration.h"
 #include "well/study/tests/study_wells.h"
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 // The well's text with the present-day %Ro and temperatures of a model run
@@ -208,4 +208,4 @@ TEST(Fit, AMisfitThatIsNoNumberIsWrittenEmptyAndIsNeverTheBest) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study

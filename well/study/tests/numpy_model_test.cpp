@@ -18,7 +18,7 @@
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 
-namespace burial::well {
+namespace well {
 namespace {
 
 struct NumpyPoint {
@@ -66,4 +66,4 @@ TEST(NumpyModel, AgreesWithTheWellModelAtEveryPointOfEveryHorizon) {
 }
 
 }  // namespace
-}  // namespace burial::well
+}  // namespace well

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 struct Case {
@@ -61,4 +61,4 @@ TEST(SweepProgress, ShowsOnlyAfterASecondInTheFormOfItsStream) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study

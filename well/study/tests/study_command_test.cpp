@@ -16,7 +16,7 @@
 #include "well/study/sweep.h"
 #include "well/study/tests/study_wells.h"
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 namespace fs = std::filesystem;
@@ -137,4 +137,4 @@ TEST_F(RunStudy, AnOutputThatCannotBeWrittenIsADataErrorNamingTheFile) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -10,7 +10,7 @@
 #include "well/study/sweep.h"
 #include "well/study/tests/study_wells.h"
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 struct GoodSweep {
@@ -164,4 +164,4 @@ TEST(CheckParameter, AnErosionTheWellLacksIsADataError) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study

@@ -9,7 +9,7 @@
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 
-namespace burial::well::study::testing {
+namespace well::study::testing {
 
 // Five units over 200 Myr, a gradient regime changing at 80 Ma, a hiatus and
 // an erosion.
@@ -46,4 +46,4 @@ inline WellFile parse_well(std::string_view text) {
                            describe(std::get<WellFileError>(parsed)));
 }
 
-}  // namespace burial::well::study::testing
+}  // namespace well::study::testing

@@ -12,7 +12,7 @@
 #include "well/cli/outputs.h"
 #include "well/study/tests/study_wells.h"
 
-namespace burial::well::study {
+namespace well::study {
 namespace {
 
 class SweepTest : public ::testing::Test {
@@ -96,4 +96,4 @@ TEST_F(SweepTest, ProgressIsToldOnTheCallingThreadUpToTheLastModel) {
 }
 
 }  // namespace
-}  // namespace burial::well::study
+}  // namespace well::study
