@@ -4,7 +4,7 @@
 # and a plain vectorised NumPy Easy%Ro (easy_ro_numpy.py), then prints the
 # time per path of each and their ratios.
 #
-# usage: burial/well/maturity/bench/compare.sh [path/to/well_maturity_bench]
+# usage: well/maturity/bench/compare.sh [path/to/well_maturity_bench]
 #        (default: build/bin/well_maturity_bench)
 # needs: /usr/bin/python3 with numpy (python3-numpy)
 set -euo pipefail

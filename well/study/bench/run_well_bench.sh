@@ -6,7 +6,7 @@
 # present-day Easy%Ro of the deepest horizon, and the 10,000-model sweep on
 # one core and on every core.
 #
-# usage: burial/well/study/bench/run_well_bench.sh [path/to/well_study_bench]
+# usage: well/study/bench/run_well_bench.sh [path/to/well_study_bench]
 #        (default: build/bin/well_study_bench)
 # needs: /usr/bin/python3 with numpy (Debian: python3-numpy)
 set -euo pipefail
