@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "burial/command_line.h"
 
 #include <string_view>
 

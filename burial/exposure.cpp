@@ -1,9 +1,9 @@
-#include "exposure.h"
+#include "burial/exposure.h"
 
 #include <string>
 
-#include "burial_history.h"
-#include "units.h"
+#include "burial/burial_records.h"
+#include "burial/history/units.h"
 
 namespace burial {
 

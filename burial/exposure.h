@@ -2,9 +2,9 @@
 // today.
 #pragma once
 
+#include "burial/formats.h"
+#include "burial/run_state.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "run_state.h"
 
 namespace burial {
 

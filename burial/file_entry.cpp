@@ -1,10 +1,10 @@
-#include "file_entry.h"
+#include "burial/file_entry.h"
 
 #include <string>
 
-#include "history_file.h"
-#include "thermal_regime.h"
-#include "units.h"
+#include "burial/history/history_file.h"
+#include "burial/history/units.h"
+#include "burial/thermal_regime.h"
 
 namespace burial {
 

@@ -1,9 +1,9 @@
 // Entry of the stratigraphic history from the user's input file (unit 9).
 #pragma once
 
+#include "burial/formats.h"
+#include "burial/run_state.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "run_state.h"
 
 namespace burial {
 

@@ -7,9 +7,9 @@
 
 #include <array>
 
+#include "burial/formats.h"
+#include "burial/help_texts.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "help_texts.h"
 
 namespace burial {
 

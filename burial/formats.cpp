@@ -1,8 +1,8 @@
-#include "formats.h"
+#include "burial/formats.h"
 
 #include <cstddef>
 
-#include "format_texts.h"
+#include "burial/format_texts.h"
 
 namespace burial {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "burial/command_line.h"
+#include "burial/program.h"
 #include "fmtio/fmtio.h"
-#include "program.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "maturation.h"
+#include "burial/maturation.h"
 
 #include <string>
 
+#include "burial/maturation_files.h"
+#include "burial/phase_monitor.h"
 #include "fmtio/utf8_cut.h"
-#include "maturation_constants.h"
-#include "maturation_path.h"
-#include "phase_monitor.h"
+#include "tti/maturation_constants.h"
+#include "tti/maturation_path.h"
 
 namespace burial {
 
@@ -25,12 +26,12 @@ std::string fixed_title(std::string_view title) {
 
 }  // namespace
 
-void maturation(fmtio::Io& io, const HistoryTable& history, std::string_view title) {
+void maturation(fmtio::Io& io, const tti::HistoryTable& history, std::string_view title) {
   MaturationState state;
   maturation(io, history, title, state);
 }
 
-void maturation(fmtio::Io& io, const HistoryTable& history, std::string_view title,
+void maturation(fmtio::Io& io, const tti::HistoryTable& history, std::string_view title,
                 MaturationState& state) {
   const fmtio::Format record_format(mature_record_format);
   const fmtio::Format title_format(moni_title_format);
@@ -39,15 +40,15 @@ void maturation(fmtio::Io& io, const HistoryTable& history, std::string_view tit
   fmtio::open_unit(io, moni_unit, moni_file_name, fmtio::OpenMode::new_file);
   PhaseLog log(io, moni_unit);
 
-  const MaturationPath path = maturation_path(history);
+  const tti::MaturationPath path = tti::maturation_path(history);
   state.tti = 0.0F;
   const std::string title_text = fixed_title(title);
   fmtio::write_formatted(io, moni_unit, title_format, {std::string_view(title_text)});
   state.current_time = path.start_time;
   call_monitor(log, state);
   fmtio::write_formatted(io, mature_unit, record_format,
-                         {state.current_time, maturation_constants.first_record_tti});
-  for (const PathPiece& piece : path.pieces) {
+                         {state.current_time, tti::maturation_constants.first_record_tti});
+  for (const tti::PathPiece& piece : path.pieces) {
     state.current_time = piece.time;
     state.tti = piece.tti;
     call_monitor(log, state);

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "burial/phase_monitor.h"
 #include "fmtio/fmtio.h"
-#include "history_table.h"
-#include "phase_monitor.h"
+#include "tti/history_table.h"
 
 namespace burial {
 
@@ -20,10 +20,10 @@ struct MaturationState {
 };
 
 // title: the 72-character project title (blank-padded).
-void maturation(fmtio::Io& io, const HistoryTable& history, std::string_view title);
+void maturation(fmtio::Io& io, const tti::HistoryTable& history, std::string_view title);
 
 // The same with the run's maturation state held by the caller.
-void maturation(fmtio::Io& io, const HistoryTable& history, std::string_view title,
+void maturation(fmtio::Io& io, const tti::HistoryTable& history, std::string_view title,
                 MaturationState& state);
 
 }  // namespace burial

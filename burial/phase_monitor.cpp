@@ -1,9 +1,9 @@
-#include "phase_monitor.h"
+#include "burial/phase_monitor.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "phase_table.h"
+#include "burial/phase_table.h"
 
 namespace burial {
 

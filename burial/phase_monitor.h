@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "burial/phase_table.h"
 #include "fmtio/fmtio.h"
-#include "phase_table.h"
 
 namespace burial {
 

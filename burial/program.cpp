@@ -1,13 +1,13 @@
-#include "program.h"
+#include "burial/program.h"
 
-#include "exposure.h"
-#include "file_entry.h"
-#include "formats.h"
-#include "maturation.h"
-#include "run_setup.h"
-#include "run_state.h"
-#include "terminal_entry.h"
-#include "units.h"
+#include "burial/exposure.h"
+#include "burial/file_entry.h"
+#include "burial/formats.h"
+#include "burial/history/units.h"
+#include "burial/maturation.h"
+#include "burial/run_setup.h"
+#include "burial/run_state.h"
+#include "burial/terminal_entry.h"
 
 namespace burial {
 

@@ -1,8 +1,8 @@
-#include "run_setup.h"
+#include "burial/run_setup.h"
 
 #include <string>
 
-#include "units.h"
+#include "burial/history/units.h"
 
 namespace burial {
 

@@ -2,9 +2,9 @@
 // the metric and shale questions.
 #pragma once
 
+#include "burial/formats.h"
+#include "burial/history/setup_answers.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "setup_answers.h"
 
 namespace burial {
 

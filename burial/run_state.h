@@ -2,9 +2,9 @@
 // handed to each step.
 #pragma once
 
-#include "burial_history.h"
-#include "burial_state.h"
-#include "setup_answers.h"
+#include "burial/history/burial_history.h"
+#include "burial/history/burial_state.h"
+#include "burial/history/setup_answers.h"
 
 namespace burial {
 

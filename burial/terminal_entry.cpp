@@ -1,13 +1,13 @@
-#include "terminal_entry.h"
+#include "burial/terminal_entry.h"
 
 #include <string>
 #include <variant>
 
-#include "burial_history.h"
-#include "conversions.h"
-#include "entry_read.h"
-#include "thermal_regime.h"
-#include "units.h"
+#include "burial/burial_records.h"
+#include "burial/history/conversions.h"
+#include "burial/history/entry_read.h"
+#include "burial/history/units.h"
+#include "burial/thermal_regime.h"
 
 namespace burial {
 

@@ -1,9 +1,9 @@
 // Entry of the stratigraphic history at the keyboard.
 #pragma once
 
+#include "burial/formats.h"
+#include "burial/run_state.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "run_state.h"
 
 namespace burial {
 

@@ -1,6 +1,6 @@
-#include "thermal_regime.h"
+#include "burial/thermal_regime.h"
 
-#include "units.h"
+#include "burial/history/units.h"
 
 namespace burial {
 

@@ -2,9 +2,9 @@
 // entry and again at every change of thermal regime.
 #pragma once
 
-#include "burial_state.h"
+#include "burial/formats.h"
+#include "burial/history/burial_state.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
 
 namespace burial {
 

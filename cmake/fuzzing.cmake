@@ -9,7 +9,7 @@ endif()
 
 # -O1 as libFuzzer advises: a plain Debug build runs the screen copies of the
 # console too slowly for the time the fuzzers get.
-foreach(library fmtio burial_core chooser_console chooser_core chooser_data well_cli)
+foreach(library fmtio tti burial_history burial_dialogue chooser_console chooser_core chooser_data well_cli)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -O1)
 endforeach()
 
@@ -23,9 +23,9 @@ function(basin_fuzzer name source library)
   add_dependencies(basin_fuzzers ${name})
 endfunction()
 
-basin_fuzzer(format_fuzz burial/fmtio/fuzz/format_fuzz.cpp fmtio)
-basin_fuzzer(list_read_fuzz burial/fmtio/fuzz/list_read_fuzz.cpp fmtio)
-basin_fuzzer(dialogue_fuzz burial/fuzz/dialogue_fuzz.cpp burial_core)
+basin_fuzzer(format_fuzz fmtio/fuzz/format_fuzz.cpp fmtio)
+basin_fuzzer(list_read_fuzz fmtio/fuzz/list_read_fuzz.cpp fmtio)
+basin_fuzzer(dialogue_fuzz burial/fuzz/dialogue_fuzz.cpp burial_dialogue)
 basin_fuzzer(keys_fuzz chooser/fuzz/keys_fuzz.cpp chooser_core)
 basin_fuzzer(points_fuzz chooser/data/fuzz/points_fuzz.cpp chooser_data)
-basin_fuzzer(well_inputs_fuzz burial/well/fuzz/inputs_fuzz.cpp well_cli)
+basin_fuzzer(well_inputs_fuzz well/fuzz/inputs_fuzz.cpp well_cli)

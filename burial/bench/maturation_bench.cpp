@@ -9,36 +9,36 @@
 #include <string>
 #include <vector>
 
+#include "burial/maturation.h"
 #include "fmtio/fmtio.h"
-#include "history_table.h"
-#include "maturation.h"
-#include "step_pieces.h"
 #include "testing/scratch_dir.h"
+#include "tti/history_table.h"
+#include "tti/step_pieces.h"
 
 namespace {
 
 // 100 rows 3 M.A. apart swinging between 20 and 200 degrees C: 18 isotherms
 // per step.
-burial::HistoryTable swinging_history() {
-  burial::HistoryTable history;
-  for (std::size_t i = 0; i < burial::HistoryTable::capacity; ++i) {
+tti::HistoryTable swinging_history() {
+  tti::HistoryTable history;
+  for (std::size_t i = 0; i < tti::HistoryTable::capacity; ++i) {
     history.time[i] = 300.0F - 3.0F * static_cast<float>(i);
     history.temp[i] = i % 2 == 0 ? 20.0F : 200.0F;
   }
-  history.npoints = burial::HistoryTable::capacity;
+  history.npoints = tti::HistoryTable::capacity;
   return history;
 }
 
 void BM_CutStep(benchmark::State& state) {
-  std::vector<burial::Piece> pieces;
+  std::vector<tti::Piece> pieces;
   for (auto _ : state) {
-    burial::cut_step(3.0F, 20.0F, 0.0F, 200.0F, pieces);
+    tti::cut_step(3.0F, 20.0F, 0.0F, 200.0F, pieces);
     benchmark::DoNotOptimize(pieces.data());
   }
 }
 BENCHMARK(BM_CutStep);
 
-void run_maturation(benchmark::State& state, const burial::HistoryTable& history) {
+void run_maturation(benchmark::State& state, const tti::HistoryTable& history) {
   const ScratchDir scratch("maturation-bench");
   const std::string title(72, ' ');
   for (auto _ : state) {

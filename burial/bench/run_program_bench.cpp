@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "burial/program.h"
 #include "fmtio/fmtio.h"
-#include "program.h"
 #include "testing/scratch_dir.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "burial/program.h"
 #include "fmtio/fmtio.h"
-#include "program.h"
 
 namespace {
 

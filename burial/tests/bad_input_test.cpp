@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sweep_runner.h"
+#include "burial/tests/sweep_runner.h"
 #include "testing/scratch_dir.h"
 
 namespace {

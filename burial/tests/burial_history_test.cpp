@@ -1,6 +1,6 @@
 // The burial path: depth, horizon temperature, BURIAL.DAT records and rows
 // of the history table.
-#include "burial_history.h"
+#include "burial/history/burial_history.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "burial/burial_records.h"
+#include "burial/formats.h"
+#include "burial/history/units.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
 #include "testing/scratch_dir.h"
-#include "units.h"
 
 namespace burial {
 namespace {
@@ -108,9 +109,9 @@ TEST_F(BurialPath, AFullTableTakesNoFurtherRow) {
   EXPECT_EQ(history_.table().npoints, BurialHistory::max_intervals);
   add_present_day(io_, formats_, regime_, history_);
   add_present_day(io_, formats_, regime_, history_);
-  EXPECT_EQ(history_.table().npoints, HistoryTable::capacity);
-  EXPECT_EQ(history_.table().time[HistoryTable::capacity - 2], 102.0f);
-  EXPECT_EQ(history_.table().time[HistoryTable::capacity - 1], 0.0f);
+  EXPECT_EQ(history_.table().npoints, tti::HistoryTable::capacity);
+  EXPECT_EQ(history_.table().time[tti::HistoryTable::capacity - 2], 102.0f);
+  EXPECT_EQ(history_.table().time[tti::HistoryTable::capacity - 1], 0.0f);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "burial/formats.h"
+#include "burial/run_setup.h"
+#include "burial/tests/run_burial.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "run_burial.h"
-#include "run_setup.h"
 #include "testing/scratch_dir.h"
 
 namespace burial {

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "exposure.h"
-#include "file_entry.h"
+#include "burial/exposure.h"
+#include "burial/file_entry.h"
+#include "burial/formats.h"
+#include "burial/history/units.h"
+#include "burial/run_state.h"
+#include "burial/terminal_entry.h"
 #include "fmtio/fmtio.h"
-#include "formats.h"
-#include "run_state.h"
-#include "terminal_entry.h"
 #include "testing/scratch_dir.h"
-#include "units.h"
 
 namespace burial {
 namespace {

@@ -1,4 +1,4 @@
-#include "live_burial.h"
+#include "burial/tests/live_burial.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "run_burial.h"
+#include "burial/tests/run_burial.h"
 #include "testing/scratch_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "maturation.h"
+#include "burial/maturation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "maturation_fixture.h"
-#include "maturation_path.h"
+#include "burial/tests/maturation_fixture.h"
+#include "tti/tests/history_rows.h"
 
 namespace burial {
 namespace {
 
 using testing::line;
 using testing::separator;
+using tti::testing::history_of;
 
 const std::string title = "Test basin" + std::string(62, ' ');
 const std::string moni_head = line(" " + title) + line("");
-
-HistoryTable history_of(const std::vector<std::pair<float, float>>& rows) {
-  HistoryTable history;
-  for (const auto& [time, temp] : rows) {
-    history.time[static_cast<std::size_t>(history.npoints)] = time;
-    history.temp[static_cast<std::size_t>(history.npoints)] = temp;
-    ++history.npoints;
-  }
-  return history;
-}
 
 std::string lines_of(const std::vector<std::string>& texts) {
   std::string bytes;
@@ -111,47 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
         MaturationCase{"OneRow", {{50, 80}}, {"     50.00       .2000E-02"}, {}},
         MaturationCase{"NoRows", {}, {first_0}, {}}),
     [](const auto& info) { return info.param.name; });
-
-// The path alone, written nowhere: 95 to 125 degrees C over 30 M.A. crosses
-// three isotherms, and only the last piece ends the step.
-TEST(MaturationPath, GivesTimeIntervalAndIndexAfterEachPiece) {
-  const MaturationPath path = maturation_path(history_of({{30, 95}, {0, 125}}));
-  EXPECT_EQ(path.start_time, 30.0F);
-  const struct {
-    float time;
-    std::int32_t factor_exponent;
-    float tti;
-    bool ends_step;
-  } expected[] = {
-      {25, -1, 2.5F, false}, {15, 0, 12.5F, false}, {5, 1, 32.5F, false}, {0, 2, 52.5F, true}};
-  ASSERT_EQ(path.pieces.size(), std::size(expected));
-  for (std::size_t i = 0; i < path.pieces.size(); ++i) {
-    EXPECT_FLOAT_EQ(path.pieces[i].time, expected[i].time) << i;
-    EXPECT_EQ(path.pieces[i].factor_exponent, expected[i].factor_exponent) << i;
-    EXPECT_TRUE(path.pieces[i].weighed) << i;
-    EXPECT_FLOAT_EQ(path.pieces[i].tti, expected[i].tti) << i;
-    EXPECT_EQ(path.pieces[i].ends_step, expected[i].ends_step) << i;
-  }
-  EXPECT_TRUE(maturation_path(history_of({{10, 50}, {20, 60}})).pieces.empty());
-}
-
-// Published factors: Waples (1980, AAPG Bulletin 64(6), 916-926), table of
-// time-temperature index factors, as printed there (2 ** n for the interval
-// of index n, n = 0 for 100-110 degrees C). 10 M.A. held inside one interval
-// adds 10 times its factor.
-TEST(MaturationPath, HeldTemperaturesAddThePublishedFactors) {
-  const struct {
-    float temp;
-    double published_factor;
-  } table[] = {{35, 0.0078}, {55, 0.031}, {75, 0.125}, {95, 0.5}, {105, 1},
-               {115, 2},     {125, 4},    {145, 16},   {165, 64}, {185, 256}};
-  for (const auto& row : table) {
-    const MaturationPath path = maturation_path(history_of({{10, row.temp}, {0, row.temp}}));
-    ASSERT_EQ(path.pieces.size(), 1U) << row.temp;
-    EXPECT_NEAR(path.pieces.back().tti, 10 * row.published_factor, 0.01 * 10 * row.published_factor)
-        << row.temp;
-  }
-}
 
 using MaturationRun = testing::MaturationFixture;
 

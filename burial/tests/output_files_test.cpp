@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "live_burial.h"
-#include "run_burial.h"
+#include "burial/tests/live_burial.h"
+#include "burial/tests/run_burial.h"
 #include "testing/child_process.h"
 #include "testing/scratch_dir.h"
 

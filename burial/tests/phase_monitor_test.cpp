@@ -1,4 +1,4 @@
-#include "phase_monitor.h"
+#include "burial/phase_monitor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "maturation_fixture.h"
+#include "burial/tests/maturation_fixture.h"
 
 namespace burial {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run_burial.h"
+#include "burial/tests/run_burial.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run_burial.h"
+#include "burial/tests/run_burial.h"
 
 #include <fcntl.h>
 

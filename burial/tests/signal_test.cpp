@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "live_burial.h"
-#include "run_burial.h"
+#include "burial/tests/live_burial.h"
+#include "burial/tests/run_burial.h"
 #include "testing/scratch_dir.h"
 
 namespace {

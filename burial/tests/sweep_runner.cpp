@@ -1,4 +1,4 @@
-#include "sweep_runner.h"
+#include "burial/tests/sweep_runner.h"
 
 #include <fcntl.h>
 #include <poll.h>

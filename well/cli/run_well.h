@@ -1,0 +1,15 @@
+// One run of burial-well from its command line: the input read, the
+// maturity of every horizon, the two files written, the summary shown.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace well {
+
+// Gives the exit status: 0 done, 1 an input or output file wrong, 2 a wrong
+// command line. Messages go to err, each starting with the program's name.
+int run_well(std::span<const std::string> words, std::ostream& out, std::ostream& err);
+
+}  // namespace well

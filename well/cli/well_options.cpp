@@ -1,0 +1,62 @@
+#include "well/cli/well_options.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "well/cli/input_error.h"
+#include "well/study/study_command.h"
+
+namespace well {
+
+namespace {
+
+void refuse_if(const std::optional<study::StudyError>& error) {
+  if (error) throw InputError(error->status, error->message);
+}
+
+}  // namespace
+
+void set_compaction(CommandLine& line, std::string_view value) {
+  if (value != "porosity" && value != "none")
+    usage_error("--compaction " + std::string(value) + ": expected porosity or none");
+  line.compaction = std::string(value);
+}
+void set_fit(CommandLine& line, std::string_view value) {
+  refuse_if(study::set_fit(line.study, value));
+}
+void set_sweep(CommandLine& line, std::string_view value) {
+  refuse_if(study::set_sweep(line.study, value));
+}
+void set_shard(CommandLine& line, std::string_view value) {
+  refuse_if(study::set_shard(line.study, value));
+}
+void set_threads(CommandLine& line, std::string_view value) {
+  refuse_if(study::set_threads(line.study, value));
+}
+void set_plot(CommandLine& line, std::string_view /*value*/) {
+  line.study.plot = true;
+}
+void set_shading(CommandLine& line, std::string_view value) {
+  refuse_if(study::set_shading(line.study, value));
+}
+
+void check_well_options(const CommandLine& line) {
+  if (!line.well_file) {
+    const study::StudyRequest& s = line.study;
+    const std::array<std::pair<bool, std::string_view>, 7> well_only = {{
+        {!line.compaction.empty(), "--compaction"},
+        {s.fit.has_value(), "--fit"},
+        {s.sweep.has_value(), "--sweep"},
+        {s.shard.has_value(), "--shard"},
+        {s.threads != 0, "--threads"},
+        {s.plot, "--plot"},
+        {s.shading_given, "--ro"},
+    }};
+    for (const auto& [given, name] : well_only)
+      if (given) usage_error(std::string(name) + " goes with a well file (burial-well WELL) only");
+  }
+  refuse_if(study::check_request(line.study));
+}
+
+}  // namespace well

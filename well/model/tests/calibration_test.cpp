@@ -1,0 +1,120 @@
+#include "well/model/calibration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "well/model/tests/test_wells.h"
+
+namespace well {
+namespace {
+
+using testing::example_well;
+using testing::parsed;
+
+// Readings made from a formation at 120 C with a Horner slope of 20 C per
+// unit of ln((tc + ts) / ts), tc = 4 h:
+//   ts  6 h: 120 - 20 ln(10/6)  = 109.7835 C
+//   ts 12 h: 120 - 20 ln(16/12) = 114.2464 C
+//   ts 24 h: 120 - 20 ln(28/24) = 116.9170 C
+// The line through them meets ln 1 = 0 at 120 C.
+TEST(BhtCorrection, HornerOnAHandCase) {
+  const std::vector<BhtReading> readings = {{109.7835, 6, 4}, {114.2464, 12, 4}, {116.9170, 24, 4}};
+  EXPECT_NEAR(horner_corrected_temperature(readings), 120.0, 1e-3);
+  // Two readings: the line through both.
+  const std::vector<BhtReading> two = {{100, 2, 2}, {110, 6, 2}};
+  // x = ln 2 = 0.693147 and ln(8/6) = 0.287682; slope -10 / 0.405465 =
+  // -24.6630; intercept 100 + 24.6630 x 0.693147 = 117.0951.
+  EXPECT_NEAR(horner_corrected_temperature(two), 117.0951, 1e-4);
+}
+
+// dT = -16.51 + 0.01827 z - 2.345e-6 z^2 (Harrison et al. 1983), by hand.
+TEST(BhtCorrection, EmpiricalByDepth) {
+  const struct {
+    double depth_m, correction;
+  } cases[] = {
+      {0, 0},           // negative there: no correction
+      {1000, 0},        // -16.51 + 18.27 - 2.345 = -0.585
+      {1500, 5.6188},   // -16.51 + 27.405 - 5.27625
+      {2000, 10.6500},  // -16.51 + 36.54 - 9.38
+      {3000, 17.1950},  // -16.51 + 54.81 - 21.105
+      {3895.5, 19.0752},
+      {6000, 19.0752},  // held at the maximum
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(empirical_bht_correction(c.depth_m), c.correction, 1e-3) << c.depth_m;
+}
+
+TEST(BhtCorrection, HornerSetsAndSingleReadings) {
+  const WellFile well = parsed(
+      "units ft\nregime 10 20 30\nunit A 10 0 12000 shale\n"
+      "bht 10000 109.7835 6 4\n"
+      "bht 6561.68 80 5\n"  // 2000 m, no circulation time
+      "bht 10000 114.2464 12 4\n"
+      "bht 10000 116.9170 24 4\n"
+      "bht 3000 50 6 4\n");  // one reading only
+  const auto corrected = corrected_temperatures(well);
+  ASSERT_EQ(corrected.size(), 3U);
+  EXPECT_EQ(corrected[0].depth, 10000);
+  EXPECT_TRUE(corrected[0].horner);
+  EXPECT_NEAR(corrected[0].temperature_c, 120.0, 1e-3);
+  EXPECT_FALSE(corrected[1].horner);
+  EXPECT_NEAR(corrected[1].temperature_c, 80 + 10.65, 1e-3);
+  EXPECT_FALSE(corrected[2].horner);
+  EXPECT_NEAR(corrected[2].temperature_c, 50 + empirical_bht_correction(914.4), 1e-9);
+}
+
+// Temperatures on the model's own gradient give no misfit; 3 C off, 3 C.
+TEST(Misfit, TemperaturesInC) {
+  const std::string base = "regime 50 10 30\nunit A 50 0 3000 sandstone\n";
+  const Misfit exact =
+      misfit(parsed(base + "temperature 1000 40\ntemperature 2500 85\n"), {}, RoLaw{});
+  EXPECT_EQ(exact.t_points, 2U);
+  EXPECT_NEAR(exact.temperature_rms_c, 0, 1e-9);
+  EXPECT_NEAR(exact.combined, 0, 1e-9);
+  const Misfit off =
+      misfit(parsed(base + "temperature 1000 43\ntemperature 2500 82\n"), {}, RoLaw{});
+  EXPECT_NEAR(off.temperature_rms_c, 3, 1e-9);
+  EXPECT_NEAR(off.combined, 3.0 / 5.0, 1e-9);
+  EXPECT_EQ(off.ro_points, 0U);
+}
+
+// %Ro measured at e^0.1 and e^-0.1 times the modelled values: 0.1 in log
+// space; and the misfit against %Ro made with a gradient 1.2 times the
+// file's is least at that factor.
+TEST(Misfit, RoInLogSpace) {
+  WellFile well = example_well();
+  well.temperatures.clear();
+  well.bhts.clear();
+  ModelOptions truth;
+  truth.gradient_factor = 1.2;
+  truth.probes = true;
+  const WellResult made = model_well(well, truth);
+  for (std::size_t p = 0; p < well.ro.size(); ++p) {
+    const auto m = horizon_maturity(made.probes[p].path, RoLaw{});
+    well.ro[p].percent = m.points.back().ro_easy_pct * std::exp(p % 2 == 0 ? 0.1 : -0.1);
+  }
+  ModelOptions at;
+  at.gradient_factor = 1.2;
+  const Misfit m = misfit(well, at, RoLaw{});
+  EXPECT_EQ(m.ro_points, well.ro.size());
+  EXPECT_NEAR(m.ro_log_rms, 0.1, 1e-9);
+  EXPECT_NEAR(m.combined, 1.0, 1e-8);
+  for (std::size_t p = 0; p < well.ro.size(); ++p)
+    well.ro[p].percent /= std::exp(p % 2 == 0 ? 0.1 : -0.1);
+  double best = 0, least = 1e300;
+  for (int k = 0; k < 16; ++k) {
+    const double factor = 0.8 + 0.05 * k;
+    ModelOptions o;
+    o.gradient_factor = factor;
+    const double value = misfit(well, o, RoLaw{}).ro_log_rms;
+    if (value < least) least = value, best = factor;
+  }
+  EXPECT_NEAR(best, 1.2, 1e-9);
+  EXPECT_LT(least, 1e-9);
+}
+
+}  // namespace
+}  // namespace well

@@ -1,0 +1,221 @@
+#include "well/model/well_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "well/model/tests/test_wells.h"
+#include "well/model/well_model.h"
+
+namespace well {
+namespace {
+
+using testing::example_well;
+using testing::parsed;
+
+TEST(WellFile, ExampleWellIsReadWhole) {
+  const WellFile well = example_well();
+  EXPECT_EQ(well.title, "Example well 7/12-3 (made up)");
+  EXPECT_FALSE(well.feet);
+  ASSERT_EQ(well.regimes.size(), 2U);
+  EXPECT_EQ(well.regimes[1].age_ma, 60);
+  EXPECT_EQ(well.regimes[1].value, 30);
+  ASSERT_EQ(well.units.size(), 10U);
+  EXPECT_EQ(well.units[2].name, "Kell-Marl");
+  EXPECT_EQ(well.units[2].lithology.fraction[static_cast<int>(Lithology::shale)], 0.5);
+  EXPECT_EQ(well.units[2].lithology.fraction[static_cast<int>(Lithology::limestone)], 0.5);
+  ASSERT_EQ(well.erosions.size(), 1U);
+  EXPECT_EQ(well.erosions[0].thickness, 350);
+  EXPECT_EQ(well.hiatuses.size(), 1U);
+  EXPECT_EQ(well.ro.size(), 6U);
+  EXPECT_EQ(well.temperatures.size(), 1U);
+  ASSERT_EQ(well.bhts.size(), 4U);
+  EXPECT_EQ(well.bhts[0].circulation_hours, 4);
+  EXPECT_FALSE(well.bhts[3].circulation_hours.has_value());
+  EXPECT_EQ(well.bhts[3].line, well.bhts[2].line + 1);
+}
+
+TEST(WellFile, CommasBlanksCommentsAndKindsOfRegime) {
+  const WellFile well = parsed(
+      "# a comment line\n"
+      "\n"
+      "units ft   # feet\n"
+      "regime 50,18,heatflow,65\n"
+      "regime 20 12 27.5\r\n"
+      "unit A,50,30,1000,sandstone:0.25,shale:0.75\n"
+      "unit B\t30 0 2000 shale:0.5 siltstone:0.5\n"
+      "bht 2500 80 10 5.5\n");
+  ASSERT_EQ(well.regimes.size(), 2U);
+  EXPECT_TRUE(well.feet);
+  EXPECT_EQ(well.regimes[0].kind, RegimeKind::heatflow);
+  EXPECT_EQ(well.regimes[0].value, 65);
+  EXPECT_EQ(well.regimes[1].kind, RegimeKind::gradient);
+  EXPECT_EQ(well.regimes[1].value, 27.5);
+  ASSERT_EQ(well.units.size(), 2U);
+  EXPECT_EQ(well.units[0].lithology.fraction[static_cast<int>(Lithology::sandstone)], 0.25);
+  EXPECT_EQ(well.units[1].lithology.fraction[static_cast<int>(Lithology::siltstone)], 0.5);
+  EXPECT_EQ(well.bhts[0].circulation_hours, 5.5);
+  EXPECT_DOUBLE_EQ(km_per_file_unit(well), 0.0003048);
+}
+
+struct BrokenLine {
+  const char* text;  // replaces line 4 of the good file below
+  int line;
+  const char* field;
+  const char* message;  // a part of the message
+};
+
+void PrintTo(const BrokenLine& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
+}
+
+// A good file of six lines; each case replaces its fourth.
+constexpr const char* good[] = {
+    "title broken lines",         "regime 100 20 30",      "unit A 100 80 1000 shale",
+    "unit B 80 60 500 sandstone", "unit C 50 0 800 chalk", "ro 1500 0.6",
+};
+
+class WellFileErrors : public ::testing::TestWithParam<BrokenLine> {};
+
+TEST_P(WellFileErrors, NameTheLineAndTheField) {
+  const BrokenLine& c = GetParam();
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += std::string(i == 3 ? c.text : good[i]) + "\n";
+  const auto result = parse_well_file(text);
+  ASSERT_TRUE(std::holds_alternative<WellFileError>(result)) << c.text;
+  const auto& error = std::get<WellFileError>(result);
+  EXPECT_EQ(error.line, c.line) << describe(error);
+  EXPECT_EQ(error.field, c.field) << describe(error);
+  EXPECT_NE(error.message.find(c.message), std::string::npos) << describe(error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WellFileErrors,
+    ::testing::Values(
+        BrokenLine{"unit B 80 60 five sandstone", 4, "THICKNESS", "'five' is not a number"},
+        BrokenLine{"unit B 80 60 -5 sandstone", 4, "THICKNESS", "above 0"},
+        BrokenLine{"unit B 80 60 500", 4, "LITHOLOGY", "missing"},
+        BrokenLine{"unit B 80 60 500 granite", 4, "LITHOLOGY", "unknown 'granite'"},
+        BrokenLine{"unit B 80 60 500 shale:0.6,sandstone:0.3", 4, "LITHOLOGY", "sum to 0.9, not 1"},
+        BrokenLine{"unit B 80 60 500 shale:0.6,shale:0.4", 4, "LITHOLOGY", "given twice"},
+        BrokenLine{"unit B 80 60 500 shale:x", 4, "LITHOLOGY", "fraction of shale"},
+        BrokenLine{"unit B 60 80 500 shale", 4, "AGE_TO", "younger than AGE_FROM"},
+        BrokenLine{"unit B 90 60 500 shale", 4, "AGE_FROM", "oldest first"},
+        BrokenLine{"unit A 80 60 500 shale", 4, "NAME", "already on line 3"},
+        BrokenLine{"unit", 4, "NAME", "missing"}, BrokenLine{"unit B 80", 4, "AGE_TO", "missing"},
+        BrokenLine{"regime 120 20 30", 4, "AGE", "oldest first"},
+        BrokenLine{"regime 40 20 heatflow -3", 4, "HEATFLOW", "above 0"},
+        BrokenLine{"regime 40 warm 30", 4, "SURFACE_C", "not a number"},
+        BrokenLine{"erosion 55 52 100 9", 4, "STATEMENT", "unexpected '9'"},
+        BrokenLine{"erosion 85 70 100", 4, "AGE_FROM", "overlaps the unit A of line 3"},
+        BrokenLine{"hiatus 55 40", 5, "AGE_FROM", "overlaps the hiatus of line 4"},
+        BrokenLine{"hiatus 120 110", 4, "AGE_FROM", "before the oldest unit"},
+        BrokenLine{"erosion 60 55 1500", 4, "THICKNESS", "removes more than there is"},
+        BrokenLine{"erosion 200 150 10", 4, "AGE_FROM", "no unit is laid down before"},
+        BrokenLine{"units yards", 4, "UNITS", "m or ft"},
+        BrokenLine{"title again", 4, "TITLE", "given twice"},
+        BrokenLine{"ro 2500 0.8", 4, "DEPTH", "below the base of the oldest unit (1800 m)"},
+        BrokenLine{"ro 500 0", 4, "PERCENT", "above 0"},
+        BrokenLine{"bht 500 60 0", 4, "HOURS_SINCE", "above 0"},
+        BrokenLine{"bht 500 60 5 zero", 4, "CIRCULATION_HOURS", "not a number"},
+        BrokenLine{"temperature 500", 4, "C", "missing"},
+        BrokenLine{"depth 500", 4, "STATEMENT", "unknown 'depth'"},
+        BrokenLine{"unit B 8000 60 500 shale", 4, "AGE_FROM", "from 0 to 4600 Ma"},
+        BrokenLine{"unit B 80 60 19500 shale", 4, "THICKNESS", "more than 20 km"},
+        // The ranges of value_ranges.h.
+        BrokenLine{"regime 40 -300 30", 4, "SURFACE_C", "absolute zero"},
+        BrokenLine{"erosion 60 55 -5", 4, "THICKNESS", "an eroded thickness of 0 or more"},
+        BrokenLine{"ro 500 7", 4, "PERCENT", "at most 6 %Ro"},
+        BrokenLine{"temperature 500 1500", 4, "C", "to 1000 C"},
+        BrokenLine{"bht 500 -300 5", 4, "C", "from -273.15 C (absolute zero)"}));
+
+// An erosion of nothing is what a fit starts from and a sweep may step
+// through: the file takes it too.
+TEST(WellFile, AnErosionOfNothingIsRead) {
+  const WellFile well =
+      parsed("regime 30 20 30\nunit A 30 20 1000 shale\nerosion 20 10 0\nunit B 10 0 500 shale\n");
+  ASSERT_EQ(well.erosions.size(), 1U);
+  EXPECT_EQ(well.erosions[0].thickness, 0);
+  EXPECT_EQ(model_well(well, {}).horizons.size(), 3U);
+}
+
+TEST(WellFile, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  const WellFile well =
+      parsed("\xEF\xBB\xBFtitle Marked\nregime 10 20 30\nunit A 10 0 100 shale\n");
+  EXPECT_EQ(well.title, "Marked");
+}
+
+TEST(WellFile, WholeFileErrors) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"regime 10 20 30\n", 0, "UNIT", "no unit"},
+      {"unit A 10 0 100 shale\n", 0, "REGIME", "no regime"},
+      {"regime 50 20 30\nunit A 60 0 100 shale\n", 1, "AGE", "at or before the oldest unit (60"},
+      {"regime 90 20 30\nerosion 90 80 10\nunit A 80 0 100 shale\n", 2, "AGE_FROM",
+       "no unit is laid down before"},
+  };
+  for (const Case& c : cases) {
+    const auto result = parse_well_file(c.text);
+    ASSERT_TRUE(std::holds_alternative<WellFileError>(result)) << c.text;
+    const auto& error = std::get<WellFileError>(result);
+    EXPECT_EQ(error.line, c.line) << describe(error);
+    EXPECT_EQ(error.field, c.field) << describe(error);
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << describe(error);
+  }
+  EXPECT_EQ(describe({12, "THICKNESS", "missing"}), "line 12, THICKNESS: missing");
+  EXPECT_EQ(describe({0, "UNIT", "the well has no unit"}), "UNIT: the well has no unit");
+}
+
+// The example well with a few characters changed, many times over: each
+// text is refused with a line and a field, or read and modelled to finite
+// temperatures and depths.
+TEST(WellFile, MangledExampleWellsAreRefusedOrModelled) {
+  const std::string example = testing::read_text(WELL_EXAMPLE);
+  std::mt19937 random(7);
+  const std::string alphabet = " ,#:.-+e0123456789\nabtx";
+  int refused = 0, modelled = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string text = example;
+    for (int change = 0; change < 3; ++change) {
+      const std::size_t at = random() % text.size();
+      switch (random() % 3) {
+        case 0:
+          text.erase(at, 1);
+          break;
+        case 1:
+          text[at] = alphabet[random() % alphabet.size()];
+          break;
+        default:
+          text.insert(at, 1, alphabet[random() % alphabet.size()]);
+      }
+    }
+    const auto result = parse_well_file(text);
+    if (const auto* error = std::get_if<WellFileError>(&result)) {
+      ++refused;
+      EXPECT_FALSE(error->field.empty());
+      EXPECT_FALSE(error->message.empty());
+      continue;
+    }
+    ++modelled;
+    const WellResult model = model_well(std::get<WellFile>(result), {});
+    for (const auto& h : model.horizons)
+      for (std::size_t i = 0; i < h.path.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(h.path[i].temperature_c)) << text;
+        ASSERT_TRUE(std::isfinite(h.depth_km[i])) << text;
+      }
+  }
+  EXPECT_GT(refused, 50);
+  EXPECT_GT(modelled, 50);
+}
+
+}  // namespace
+}  // namespace well

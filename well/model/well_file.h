@@ -1,0 +1,121 @@
+// A whole well as read from its text file: title, units, thermal regimes,
+// the units (formations) oldest first, erosions, hiatuses and measured data.
+// Thicknesses and depths are kept in the file's units (m or ft), ages in Ma.
+//
+// The file: one statement a line, values separated by blanks or commas, "#"
+// to the end of the line a comment, blank lines skipped.
+//   title TEXT                          (the rest of the line; once)
+//   units m | units ft                  (thicknesses and depths; m when absent; once)
+//   regime AGE SURFACE_C GRADIENT       (C/km, from AGE on; oldest first)
+//   regime AGE SURFACE_C heatflow Q     (mW/m2); the first at or before the oldest unit
+//   unit NAME AGE_FROM AGE_TO THICKNESS LITHOLOGY   (oldest first; NAME unique)
+//       LITHOLOGY: shale, sandstone, chalk, shaly-sandstone, limestone, siltstone,
+//       or a mix NAME:FRACTION,... whose fractions sum to 1 (to 1e-6)
+//   erosion AGE_FROM AGE_TO THICKNESS
+//   hiatus AGE_FROM AGE_TO
+//   ro DEPTH PERCENT | temperature DEPTH C | bht DEPTH C HOURS_SINCE [CIRCULATION_HOURS]
+// Each regime value, erosion thickness and measured value lies in its range
+// (value_ranges.h); a Horner set of BHTs must give a line (calibration.h).
+// A UTF-8 byte-order mark at the start of the text is skipped.
+// Units, erosions and hiatuses may not overlap in time; time between them
+// with none of them is time without deposition. A unit's thickness is
+// today's, except for a unit that erosion removes entirely (see
+// erosion_plan.h), whose thickness is as deposited. Measured depths lie
+// within today's column.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "well/model/lithology.h"
+
+namespace well {
+
+enum class RegimeKind { gradient, heatflow };
+
+// From age_ma on (towards the present) the surface temperature and either a
+// gradient (C/km) or a basal heat flow (mW/m2).
+struct Regime {
+  double age_ma = 0;
+  double surface_c = 0;
+  RegimeKind kind = RegimeKind::gradient;
+  double value = 0;  // C/km or mW/m2
+  int line = 0;
+};
+
+struct Unit {
+  std::string name;
+  double age_from_ma = 0, age_to_ma = 0;
+  // Today's thickness; for a unit that erosion later removes entirely, its
+  // thickness at the end of its deposition.
+  double thickness = 0;
+  LithologyMix lithology;
+  int line = 0;
+};
+
+// Removes thickness (as it was at the time) from the top down, at a steady
+// rate from age_from_ma to age_to_ma.
+struct Erosion {
+  double age_from_ma = 0, age_to_ma = 0;
+  double thickness = 0;
+  int line = 0;
+};
+
+struct Hiatus {
+  double age_from_ma = 0, age_to_ma = 0;
+  int line = 0;
+};
+
+struct RoMeasurement {
+  double depth = 0;
+  double percent = 0;
+  int line = 0;
+};
+
+struct TemperatureMeasurement {
+  double depth = 0;
+  double temperature_c = 0;
+  int line = 0;
+};
+
+// A bottom-hole temperature as logged, still to be corrected.
+struct BhtMeasurement {
+  double depth = 0;
+  double temperature_c = 0;
+  double hours_since_circulation = 0;
+  std::optional<double> circulation_hours;
+  int line = 0;
+};
+
+struct WellFile {
+  std::string title;
+  bool feet = false;              // "units ft"; metres otherwise
+  std::vector<Regime> regimes;    // oldest first
+  std::vector<Unit> units;        // oldest first
+  std::vector<Erosion> erosions;  // oldest first
+  std::vector<Hiatus> hiatuses;   // oldest first
+  std::vector<RoMeasurement> ro;
+  std::vector<TemperatureMeasurement> temperatures;
+  std::vector<BhtMeasurement> bhts;
+};
+
+// Where a well file is wrong: its line (1-based; 0 for the file as a whole),
+// the field in capitals (e.g. "THICKNESS"), and what is wrong.
+struct WellFileError {
+  int line = 0;
+  std::string field;
+  std::string message;
+};
+
+// "line 12, THICKNESS: ..." (or "THICKNESS: ..." for line 0).
+std::string describe(const WellFileError& error);
+
+std::variant<WellFile, WellFileError> parse_well_file(std::string_view text);
+
+// Kilometres in one unit of the file (0.001 for m, 0.0003048 for ft).
+double km_per_file_unit(const WellFile& well);
+
+}  // namespace well

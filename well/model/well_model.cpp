@@ -1,0 +1,302 @@
+#include "well/model/well_model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "well/model/erosion_plan.h"
+#include "well/model/number_text.h"
+#include "well/model/value_ranges.h"
+
+namespace well {
+
+namespace {
+
+void erosion_thicknesses(const WellFile& well, const ModelOptions& options,
+                         std::vector<double>& out) {
+  out.clear();
+  for (const auto& erosion : well.erosions) out.push_back(erosion.thickness);
+  if (options.erosion_thickness) {
+    const auto [n, thickness] = *options.erosion_thickness;
+    if (n >= 1 && static_cast<std::size_t>(n) <= out.size())
+      out[static_cast<std::size_t>(n - 1)] = thickness;
+  }
+}
+
+void effective_regimes(const WellFile& well, const ModelOptions& options,
+                       std::vector<Regime>& out) {
+  out.assign(well.regimes.begin(), well.regimes.end());
+  for (Regime& regime : out) {
+    if (options.surface_c) regime.surface_c = *options.surface_c;
+    if (options.gradient) {
+      regime.kind = RegimeKind::gradient;
+      regime.value = *options.gradient;
+    } else if (options.heatflow) {
+      regime.kind = RegimeKind::heatflow;
+      regime.value = *options.heatflow;
+    }
+    regime.value *=
+        regime.kind == RegimeKind::gradient ? options.gradient_factor : options.heatflow_factor;
+  }
+}
+
+// The regime in force at t: the youngest that began at or before it.
+const Regime& regime_at(const std::vector<Regime>& regimes, double t_ma) {
+  std::size_t i = 0;
+  while (i + 1 < regimes.size() && regimes[i + 1].age_ma >= t_ma) ++i;
+  return regimes[i];
+}
+
+// Temperature at depth z_km below the surface, with resistance_above the sum
+// of thickness / conductivity of the layers above it: surface + gradient x
+// depth, or, for a heat flow q in steady conduction through layers in series,
+// surface + q x sum(dz / k) (mW/m2 x km / (W/m/K) = K).
+double temperature(const Regime& regime, double z_km, double resistance_above) {
+  return regime.kind == RegimeKind::gradient ? regime.surface_c + regime.value * z_km
+                                             : regime.surface_c + regime.value * resistance_above;
+}
+
+// Every event boundary, regime change and layer window, then each interval
+// cut into equal steps no longer than max_step.
+void path_grid(const WellFile& well, const detail::LayerStack& stack, double max_step,
+               std::vector<double>& grid) {
+  grid.clear();
+  for (const auto& layer : stack.layers) {
+    grid.push_back(layer.age_from);
+    grid.push_back(layer.age_to);
+  }
+  for (double t : stack.times) grid.push_back(t);
+  // A regime change is a step in temperature: the last point of the old
+  // regime lies a thousand years before it, so that the change does not
+  // spread over the step before it (and results do not hang on the step).
+  constexpr double regime_change_myr = 0.001;
+  const double oldest = well.units.front().age_from_ma;
+  for (const auto& regime : well.regimes) {
+    if (regime.age_ma >= oldest) continue;
+    grid.push_back(regime.age_ma);
+    grid.push_back(std::min(oldest, regime.age_ma + regime_change_myr));
+  }
+  for (const auto& hiatus : well.hiatuses) {
+    grid.push_back(hiatus.age_from_ma);
+    grid.push_back(hiatus.age_to_ma);
+  }
+  std::sort(grid.begin(), grid.end(), [](double a, double b) { return a > b; });
+  grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+  const std::size_t boundaries = grid.size();
+  for (std::size_t j = 1; j < boundaries; ++j) {
+    const double from = grid[j - 1], to = grid[j];
+    const auto steps = static_cast<std::size_t>(std::ceil((from - to) / max_step - 1e-9));
+    for (std::size_t s = 1; s < steps; ++s)
+      grid.push_back(from - (from - to) * static_cast<double>(s) / static_cast<double>(steps));
+  }
+  std::sort(grid.begin(), grid.end(), [](double a, double b) { return a > b; });
+}
+
+void clear_path(HorizonPath& path, std::string_view prefix, std::string_view name,
+                double present_depth_km) {
+  path.name.assign(prefix);
+  path.name.append(name);
+  path.present_depth_km = present_depth_km;
+  path.path.clear();
+  path.depth_km.clear();
+}
+
+}  // namespace
+
+std::optional<WellFileError> check_option_values(const ModelOptions& options) {
+  if (!(options.max_step_myr >= 0.001))
+    return WellFileError{0, "STEP", "the longest step must be 0.001 Myr or more"};
+  if (options.gradient && options.heatflow)
+    return WellFileError{0, "GRADIENT",
+                         "a gradient and a heat flow cannot both replace the regimes"};
+  if (!(options.gradient_factor > 0) || !std::isfinite(options.gradient_factor))
+    return WellFileError{0, "GRADIENT", "the factor on the gradients must be above 0"};
+  if (!(options.heatflow_factor > 0) || !std::isfinite(options.heatflow_factor))
+    return WellFileError{0, "HEATFLOW", "the factor on the heat flows must be above 0"};
+  const struct {
+    const std::optional<double>& value;
+    const char* field;
+    const ValueRange& range;
+  } replaced[] = {
+      {options.gradient, "GRADIENT", gradient_range},
+      {options.heatflow, "HEATFLOW", heat_flow_range},
+      {options.surface_c, "SURFACE", surface_temperature_range},
+  };
+  for (const auto& r : replaced)
+    if (r.value && !r.range.holds(*r.value))
+      return WellFileError{0, r.field, outside_text(r.range, *r.value)};
+  if (options.erosion_thickness) {
+    const double thickness = options.erosion_thickness->second;
+    if (!erosion_thickness_range.holds(thickness))
+      return WellFileError{0, "EROSION", outside_text(erosion_thickness_range, thickness)};
+  }
+  return std::nullopt;
+}
+
+std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options) {
+  if (auto error = check_option_values(options)) return error;
+  if (options.erosion_thickness) {
+    const int n = options.erosion_thickness->first;
+    if (n < 1 || static_cast<std::size_t>(n) > well.erosions.size())
+      return WellFileError{0, "EROSION",
+                           "erosion " + std::to_string(n) + " does not exist (the well has " +
+                               std::to_string(well.erosions.size()) + ")"};
+  }
+  std::vector<double> thickness;
+  erosion_thicknesses(well, options, thickness);
+  ErosionPlan plan;
+  return plan_erosions(well, thickness, plan);
+}
+
+WellResult model_well(const WellFile& well, const ModelOptions& options) {
+  WellResult result;
+  model_well(well, options, result);
+  return result;
+}
+
+void model_well(const WellFile& well, const ModelOptions& options, WellResult& reuse) {
+  ModelWorkspace& work = reuse.workspace;
+  const double km = km_per_file_unit(well);
+  erosion_thicknesses(well, options, work.erosion_km);
+  // An erosion thicker than the column is refused by check_options; here it
+  // takes what there is.
+  (void)plan_erosions(well, work.erosion_km, work.plan);
+  for (double& e : work.erosion_km) e *= km;
+  work.probe_km.clear();
+  if (options.probes)
+    for (const auto& ro : well.ro) work.probe_km.push_back(ro.depth * km);
+
+  detail::LayerStack& stack = work.stack;
+  effective_regimes(well, options, work.regimes);
+  stack.conduction = false;
+  for (const Regime& regime : work.regimes)
+    stack.conduction = stack.conduction || regime.kind == RegimeKind::heatflow;
+  detail::build_stack(well, work.plan, work.erosion_km, options.compaction == Compaction::porosity,
+                      work.probe_km, stack);
+  path_grid(well, stack, options.max_step_myr, work.grid);
+
+  // The horizons: the top of each unit found today, youngest first, then the
+  // base of the oldest; the probes: the layer boundary at each measured depth.
+  std::size_t horizon_count = 0;
+  for (std::size_t i = 0; i < well.units.size(); ++i)
+    if (stack.top_of_unit[i] != static_cast<std::size_t>(-1)) ++horizon_count;
+  reuse.horizons.resize(horizon_count + 1);
+  reuse.probes.resize(work.probe_km.size());
+  work.tracks.clear();
+  std::size_t h = 0;
+  for (std::size_t i = well.units.size(); i-- > 0;) {
+    const std::size_t l = stack.top_of_unit[i];
+    if (l == static_cast<std::size_t>(-1)) continue;
+    clear_path(reuse.horizons[h], "", well.units[i].name, stack.layers[l].present_top);
+    work.tracks.push_back({l, false, stack.layers[l].age_to, false, h});
+    ++h;
+  }
+  const detail::Layer& bottom = stack.layers.front();
+  clear_path(reuse.horizons[h], "base ", well.units.front().name,
+             bottom.present_top + bottom.present_thickness);
+  work.tracks.push_back({0, true, bottom.age_from, false, h});
+  for (std::size_t p = 0; p < work.probe_km.size(); ++p) {
+    const double depth = work.probe_km[p];
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, well.ro[p].depth).ptr;
+    clear_path(reuse.probes[p], "ro ", std::string_view(digits, end - digits), depth);
+    // The layer whose top is at the depth, or the base of the column.
+    std::size_t layer = 0;
+    bool base = true;
+    for (std::size_t l = 0; l < stack.layers.size(); ++l) {
+      const auto& candidate = stack.layers[l];
+      if (candidate.role == detail::LayerRole::survivor && candidate.present_top == depth) {
+        layer = l;
+        base = false;
+      }
+    }
+    if (base && depth == 0) {
+      layer = stack.top_of_unit[well.units.size() - 1];
+      for (std::size_t i = well.units.size(); i-- > 0 && layer == static_cast<std::size_t>(-1);)
+        layer = stack.top_of_unit[i];
+      base = false;
+    }
+    work.tracks.push_back(
+        {layer, base, base ? bottom.age_from : stack.layers[layer].age_to, true, p});
+  }
+
+  reuse.columns.resize(options.columns ? work.grid.size() : 0);
+  detail::start_run(stack);
+  for (std::size_t j = 0; j < work.grid.size(); ++j) {
+    const double t = work.grid[j];
+    detail::advance(stack, j == 0 ? t : work.grid[j - 1], t);
+    const Regime& regime = regime_at(work.regimes, t);
+    if (options.columns) {
+      ColumnSnapshot& column = reuse.columns[j];
+      column.time_ma = t;
+      column.boundaries.clear();
+      column.boundaries.push_back({0.0, temperature(regime, 0.0, 0.0)});
+      for (std::size_t l = stack.layers.size(); l-- > 0;) {
+        const detail::Layer& layer = stack.layers[l];
+        if (layer.thickness <= 0) continue;
+        const double base = layer.top + layer.thickness;
+        column.boundaries.push_back(
+            {base, temperature(regime, base, layer.resistance_above + layer.resistance)});
+      }
+    }
+    for (const auto& track : work.tracks) {
+      if (t > track.formed_ma) continue;
+      const detail::Layer& layer = stack.layers[track.layer];
+      double depth = layer.top, resistance = layer.resistance_above;
+      if (track.base) {
+        depth += layer.thickness;
+        resistance += layer.resistance;
+      }
+      HorizonPath& path = track.probe ? reuse.probes[track.index] : reuse.horizons[track.index];
+      path.path.push_back({t, temperature(regime, depth, resistance)});
+      path.depth_km.push_back(depth);
+    }
+  }
+
+  // Today's profile, at every boundary of the layers found today.
+  reuse.profile.clear();
+  const Regime& today = regime_at(work.regimes, 0.0);
+  for (std::size_t l = stack.layers.size(); l-- > 0;) {
+    const detail::Layer& layer = stack.layers[l];
+    if (layer.role != detail::LayerRole::survivor) continue;
+    reuse.profile.push_back({layer.top, temperature(today, layer.top, layer.resistance_above)});
+  }
+  reuse.profile.push_back(
+      {bottom.top + bottom.thickness, temperature(today, bottom.top + bottom.thickness,
+                                                  bottom.resistance_above + bottom.resistance)});
+}
+
+std::optional<double> isotherm_depth(const std::vector<ProfilePoint>& profile,
+                                     double temperature_c) {
+  if (profile.size() < 2 || temperature_c < profile.front().temperature_c) return std::nullopt;
+  for (std::size_t i = 1; i < profile.size(); ++i) {
+    const ProfilePoint& a = profile[i - 1];
+    const ProfilePoint& b = profile[i];
+    const bool last = i + 1 == profile.size();
+    if (b.temperature_c <= a.temperature_c) {
+      if (last) return std::nullopt;
+      continue;
+    }
+    if (temperature_c <= b.temperature_c || last)
+      return a.depth_km + (b.depth_km - a.depth_km) * (temperature_c - a.temperature_c) /
+                              (b.temperature_c - a.temperature_c);
+  }
+  return std::nullopt;
+}
+
+double profile_temperature(const std::vector<ProfilePoint>& profile, double depth_km) {
+  if (profile.empty()) return 0;
+  if (profile.size() == 1) return profile.front().temperature_c;
+  std::size_t i = 1;
+  while (i + 1 < profile.size() && profile[i].depth_km < depth_km) ++i;
+  const ProfilePoint& a = profile[i - 1];
+  const ProfilePoint& b = profile[i];
+  if (b.depth_km == a.depth_km) return b.temperature_c;
+  return a.temperature_c +
+         (b.temperature_c - a.temperature_c) * (depth_km - a.depth_km) / (b.depth_km - a.depth_km);
+}
+
+}  // namespace well

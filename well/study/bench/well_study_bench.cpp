@@ -1,0 +1,105 @@
+// The whole model of a 20-unit well over 200 Myr (burial with compaction,
+// temperatures, TTI and Easy%Ro of every horizon) on one core, and a sweep
+// of 10,000 such models over the machine's cores.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "well/model/well_file.h"
+#include "well/model/well_model.h"
+#include "well/study/sweep.h"
+
+namespace {
+
+using namespace well;
+
+WellFile bench_well() {
+  std::ifstream in(WELL_STUDY_BENCH_WELL, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto parsed = parse_well_file(text);
+  if (auto* error = std::get_if<WellFileError>(&parsed))
+    throw std::runtime_error(WELL_STUDY_BENCH_WELL ": " + describe(*error));
+  return std::get<WellFile>(parsed);
+}
+
+// A stream that counts what it is given and keeps none of it.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t bytes = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    bytes += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return c;
+  }
+};
+
+void BM_WholeModel(benchmark::State& state) {
+  const WellFile well = bench_well();
+  ModelOptions options;
+  options.compaction = state.range(0) == 1 ? Compaction::porosity : Compaction::none;
+  study::ModelBuffers buffers;
+  double ro_base = 0;
+  for (auto _ : state) {
+    model_well(well, options, buffers.result);
+    for (const HorizonPath& horizon : buffers.result.horizons) {
+      horizon_maturity(horizon.path, RoLaw::waples_1980, buffers.maturity);
+      benchmark::DoNotOptimize(buffers.maturity.points.data());
+    }
+    ro_base = buffers.maturity.points.back().ro_easy_pct;
+  }
+  state.counters["horizons"] = static_cast<double>(buffers.result.horizons.size());
+  state.counters["points"] = static_cast<double>(buffers.result.horizons.back().path.size());
+  state.counters["ro_base"] = ro_base;
+  state.SetLabel(state.range(0) == 1 ? "porosity" : "none");
+}
+BENCHMARK(BM_WholeModel)->ArgName("porosity")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The burial and temperatures alone, for where the whole model's time goes.
+void BM_BurialAndTemperatures(benchmark::State& state) {
+  const WellFile well = bench_well();
+  WellResult result;
+  for (auto _ : state) {
+    model_well(well, {}, result);
+    benchmark::DoNotOptimize(result.horizons.data());
+  }
+}
+BENCHMARK(BM_BurialAndTemperatures)->Unit(benchmark::kMicrosecond);
+
+void BM_Sweep(benchmark::State& state) {
+  const WellFile well = bench_well();
+  const unsigned threads = state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
+                                               : static_cast<unsigned>(state.range(0));
+  // 10,000 gradients from 20 to 39.998 C/km.
+  const auto spec = std::get<study::SweepSpec>(study::parse_sweep_spec("gradient=20:39.998:0.002"));
+  const study::SweepRun run = study::sweep_run(spec, {1, 1}, threads);
+  CountingBuffer counter;
+  std::ostream out(&counter);
+  for (auto _ : state) study::run_sweep(well, {}, RoLaw::waples_1980, run, out);
+  const double models = static_cast<double>(run.size());
+  state.counters["models"] = models;
+  state.counters["threads"] = threads;
+  state.counters["models_per_s"] =
+      benchmark::Counter(models, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["models_per_s_per_core"] =
+      benchmark::Counter(models / threads, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["csv_mb"] =
+      static_cast<double>(counter.bytes) / static_cast<double>(state.iterations()) / 1e6;
+}
+// 0: every core of the machine.
+BENCHMARK(BM_Sweep)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace

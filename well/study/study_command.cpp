@@ -1,0 +1,168 @@
+#include "well/study/study_command.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "output/output_error.h"
+#include "well/study/burial_plot.h"
+#include "well/study/diagram_data.h"
+#include "well/study/fit.h"
+#include "well/study/progress.h"
+#include "well/study/sweep.h"
+#include "well/study/well_view.h"
+
+namespace well::study {
+
+namespace fs = std::filesystem;
+
+std::optional<StudyError> set_fit(StudyRequest& request, std::string_view value) {
+  auto parsed = parse_fit_spec(value);
+  if (auto* error = std::get_if<StudyError>(&parsed)) return *error;
+  request.fit = std::get<StudyParameter>(parsed);
+  return std::nullopt;
+}
+
+std::optional<StudyError> set_sweep(StudyRequest& request, std::string_view value) {
+  auto parsed = parse_sweep_spec(value);
+  if (auto* error = std::get_if<StudyError>(&parsed)) return *error;
+  request.sweep = std::get<SweepSpec>(parsed);
+  return std::nullopt;
+}
+
+std::optional<StudyError> set_shard(StudyRequest& request, std::string_view value) {
+  auto parsed = parse_shard(value);
+  if (auto* error = std::get_if<StudyError>(&parsed)) return *error;
+  request.shard = std::get<Shard>(parsed);
+  return std::nullopt;
+}
+
+std::optional<StudyError> set_threads(StudyRequest& request, std::string_view value) {
+  auto parsed = parse_threads(value);
+  if (auto* error = std::get_if<StudyError>(&parsed)) return *error;
+  request.threads = std::get<unsigned>(parsed);
+  return std::nullopt;
+}
+
+std::optional<StudyError> set_shading(StudyRequest& request, std::string_view value) {
+  if (value == "easy") {
+    request.shading = Measure::ro_easy_pct;
+  } else if (value == "tti") {
+    request.shading = Measure::tti;
+  } else {
+    return StudyError{2, "--ro " + std::string(value) + ": expected easy or tti"};
+  }
+  request.shading_given = true;
+  return std::nullopt;
+}
+
+std::optional<StudyError> check_request(const StudyRequest& request) {
+  if (request.shard && !request.sweep) return StudyError{2, "--shard goes with --sweep only"};
+  if (request.threads != 0 && !request.sweep)
+    return StudyError{2, "--threads goes with --sweep only"};
+  if (request.shading_given && !request.plot) return StudyError{2, "--ro goes with --plot only"};
+  return std::nullopt;
+}
+
+std::optional<StudyError> check_request(const StudyRequest& request, const WellFile& file) {
+  if (request.fit) {
+    if (auto error = check_parameter(*request.fit, file, "--fit")) return error;
+    if (measurement_count(file) == 0)
+      return StudyError{1, "--fit " + sweep_name(*request.fit) +
+                               ": the well has no measured %Ro or temperature to fit"};
+  }
+  if (request.sweep) {
+    if (auto error = check_parameter(request.sweep->parameter, file, "--sweep")) return error;
+    // Every value of the whole sweep, whatever the shard, must fit the well:
+    // an erosion grows harder to fit as it grows.
+    if (request.sweep->parameter.kind == StudyParameter::Kind::erosion) {
+      ModelOptions options;
+      apply_sweep_value(request.sweep->parameter,
+                        sweep_value(*request.sweep, sweep_value_count(*request.sweep) - 1),
+                        options);
+      if (auto error = check_options(file, options))
+        return StudyError{
+            1, "--sweep " + sweep_name(request.sweep->parameter) + ": " + describe(*error)};
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+               const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
+               std::vector<fs::path>& drawn) {
+  std::ostream& out = *context.out;
+  std::ostream& err = *context.err;
+  if (request.fit) {
+    const FitBounds bounds = fit_bounds(*request.fit, file);
+    const FitResult result = fit_parameter(file, options, law, *request.fit, bounds);
+    files.add(context.output_dir / fit_file_name) << fit_csv(*request.fit, result);
+    out << '\n' << fit_report(*request.fit, result);
+    if (const std::string warning = fit_warning(*request.fit, result, bounds); !warning.empty())
+      err << "burial-well: " << warning;
+  }
+  if (request.sweep) {
+    const unsigned threads =
+        request.threads != 0 ? request.threads : std::max(1u, std::thread::hardware_concurrency());
+    SweepRun run = sweep_run(*request.sweep, request.shard.value_or(Shard{1, 1}), threads);
+    SweepProgress progress(err, context.err_is_terminal, run.size());
+    double last_seconds = 0;
+    run.progress = [&](std::size_t done, double seconds) {
+      progress.update(done, seconds);
+      last_seconds = seconds;
+    };
+    run_sweep(file, options, law, run, files.add(context.output_dir / sweep_file_name));
+    progress.finish(last_seconds);
+  }
+  if (request.plot) {
+    ModelOptions with_columns = options;
+    with_columns.columns = true;
+    WellResult model = model_well(file, with_columns);
+    std::vector<HorizonMaturity> maturity;
+    for (const HorizonPath& horizon : model.horizons)
+      maturity.push_back(horizon_maturity(horizon.path, law));
+    const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
+    PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
+                     context.gnuplot, &files};
+    PlotOutcome outcome = plot_burial_diagram(diagram, plot);
+    if (plot.screen && outcome.error) {
+      err << "burial-well: no window could be opened; writing the diagram to files instead\n";
+      plot.screen = false;
+      outcome = plot_burial_diagram(diagram, plot);
+    }
+    if (outcome.error) {
+      err << "burial-well: the burial-history diagram: " << *outcome.error << '\n';
+      return 1;
+    }
+    drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
+              const StudyRequest& request, const StudyContext& context) {
+  if (context.files != nullptr && context.drawn != nullptr)
+    return study_into(file, options, law, request, context, *context.files, *context.drawn);
+  // The study's files on their own, put in place together.
+  try {
+    output::OutputSet files;
+    files.make_directory(context.output_dir);
+    std::vector<fs::path> drawn;
+    if (const int status = study_into(file, options, law, request, context, files, drawn))
+      return status;
+    files.commit();
+    if (!drawn.empty()) *context.out << '\n';
+    for (const fs::path& picture : drawn)
+      *context.out << "Burial-history diagram: " << picture.string() << '\n';
+    return 0;
+  } catch (const output::OutputError& error) {
+    *context.err << "burial-well: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace well::study

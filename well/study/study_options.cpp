@@ -1,0 +1,175 @@
+#include "well/study/study_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "well/study/well_view.h"
+
+namespace well::study {
+
+namespace {
+
+std::optional<double> read_number(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+template <class Int>
+std::optional<Int> read_integer(std::string_view text) {
+  Int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end) return std::nullopt;
+  return value;
+}
+
+// Decimal places written in a number's text; -1 with an exponent.
+int decimals_of(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) return -1;
+  const auto dot = text.find('.');
+  return dot == std::string_view::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+}
+
+// gradient, heatflow, surface or erosion:N; surface only when allowed.
+std::variant<StudyParameter, StudyError> read_parameter(std::string_view name,
+                                                        std::string_view option,
+                                                        bool surface_allowed) {
+  using Kind = StudyParameter::Kind;
+  const std::string known = surface_allowed ? "gradient, heatflow, erosion:N or surface"
+                                            : "gradient, heatflow or erosion:N";
+  if (name == "gradient") return StudyParameter{Kind::gradient, 0};
+  if (name == "heatflow") return StudyParameter{Kind::heatflow, 0};
+  if (name == "surface" && surface_allowed) return StudyParameter{Kind::surface, 0};
+  if (name.starts_with("erosion:")) {
+    const auto n = read_integer<int>(name.substr(8));
+    if (!n || *n < 1)
+      return StudyError{2, std::string(option) + " " + std::string(name) +
+                               ": N must be a whole number from 1 (the erosion event)"};
+    return StudyParameter{Kind::erosion, *n};
+  }
+  return StudyError{2, std::string(option) + ": unknown parameter '" + std::string(name) +
+                           "' (expected " + known + ")"};
+}
+
+}  // namespace
+
+std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
+  const std::string whole = "--sweep " + std::string(text);
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos) return StudyError{2, whole + ": expected NAME=FROM:TO:STEP"};
+  auto parameter = read_parameter(text.substr(0, eq), "--sweep", true);
+  if (auto* error = std::get_if<StudyError>(&parameter)) return *error;
+  SweepSpec spec;
+  spec.parameter = std::get<StudyParameter>(parameter);
+
+  std::string_view range = text.substr(eq + 1);
+  std::string_view fields[3];
+  for (int i = 0; i < 3; ++i) {
+    const auto colon = range.find(':');
+    if ((i < 2) != (colon != std::string_view::npos))
+      return StudyError{2, whole + ": expected FROM:TO:STEP, three numbers"};
+    fields[i] = range.substr(0, colon);
+    range = i < 2 ? range.substr(colon + 1) : std::string_view{};
+  }
+  const char* names[3] = {"FROM", "TO", "STEP"};
+  double values[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const auto value = read_number(fields[i]);
+    if (!value)
+      return StudyError{
+          2, whole + ": " + names[i] + " '" + std::string(fields[i]) + "' is not a number"};
+    values[i] = *value;
+  }
+  spec.from = values[0];
+  spec.to = values[1];
+  spec.step = values[2];
+  if (spec.step <= 0) return StudyError{2, whole + ": STEP must be greater than 0"};
+  if (spec.to < spec.from) return StudyError{2, whole + ": TO is less than FROM"};
+  spec.decimals = 0;
+  for (const auto& field : fields) {
+    const int d = decimals_of(field);
+    spec.decimals = (d < 0 || spec.decimals < 0) ? -1 : std::max(spec.decimals, d);
+  }
+  if (spec.decimals > 12) spec.decimals = -1;
+  if ((spec.to - spec.from) / spec.step >= static_cast<double>(max_sweep_values))
+    return StudyError{2, whole + ": more than " + std::to_string(max_sweep_values) + " values"};
+  for (const std::size_t end : {std::size_t{0}, sweep_value_count(spec) - 1}) {
+    ModelOptions options;
+    apply_sweep_value(spec.parameter, sweep_value(spec, end), options);
+    if (const auto error = check_option_values(options))
+      return StudyError{2, whole + ": " + error->message};
+  }
+  return spec;
+}
+
+std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text) {
+  return read_parameter(text, "--fit", false);
+}
+
+std::variant<Shard, StudyError> parse_shard(std::string_view text) {
+  const std::string whole = "--shard " + std::string(text);
+  const auto slash = text.find('/');
+  if (slash == std::string_view::npos) return StudyError{2, whole + ": expected K/N"};
+  const auto k = read_integer<std::size_t>(text.substr(0, slash));
+  const auto n = read_integer<std::size_t>(text.substr(slash + 1));
+  if (!k || !n) return StudyError{2, whole + ": expected K/N, two whole numbers"};
+  if (*n < 1) return StudyError{2, whole + ": N must be at least 1"};
+  if (*k < 1 || *k > *n) return StudyError{2, whole + ": K must be from 1 to N"};
+  return Shard{*k, *n};
+}
+
+std::variant<unsigned, StudyError> parse_threads(std::string_view text) {
+  const auto n = read_integer<unsigned>(text);
+  if (!n || *n < 1 || *n > 4096)
+    return StudyError{2, "--threads " + std::string(text) + ": expected a whole number from 1"};
+  return *n;
+}
+
+std::size_t sweep_value_count(const SweepSpec& spec) {
+  const double steps = (spec.to - spec.from) / spec.step;
+  return static_cast<std::size_t>(std::floor(steps + 1e-9 * std::max(1.0, steps))) + 1;
+}
+
+double sweep_value(const SweepSpec& spec, std::size_t i) {
+  const double value = spec.from + static_cast<double>(i) * spec.step;
+  if (spec.decimals < 0) return value;
+  const double scale = std::pow(10.0, spec.decimals);
+  return std::round(value * scale) / scale;
+}
+
+IndexRange shard_range(std::size_t count, const Shard& shard) {
+  // The first count % N parts hold one value more than the others.
+  const std::size_t size = count / shard.count;
+  const std::size_t longer = count % shard.count;
+  const auto bound = [&](std::size_t k) { return k * size + std::min(k, longer); };
+  return {bound(shard.index - 1), bound(shard.index)};
+}
+
+std::optional<StudyError> check_parameter(const StudyParameter& parameter, const WellFile& file,
+                                          std::string_view option) {
+  const bool gradient = parameter.kind == StudyParameter::Kind::gradient;
+  if (gradient || parameter.kind == StudyParameter::Kind::heatflow) {
+    // A factor on regimes of a kind the well does not have changes nothing.
+    const RegimeKind wanted = gradient ? RegimeKind::gradient : RegimeKind::heatflow;
+    for (const Regime& regime : file.regimes)
+      if (regime.kind == wanted) return std::nullopt;
+    return StudyError{1, std::string(option) + (gradient ? " gradient" : " heatflow") +
+                             ": the well has no " + (gradient ? "gradient" : "heat-flow") +
+                             " regime"};
+  }
+  if (parameter.kind != StudyParameter::Kind::erosion) return std::nullopt;
+  const int events = erosion_count(file);
+  if (parameter.erosion <= events) return std::nullopt;
+  const std::string has = events == 0   ? "no erosion event"
+                          : events == 1 ? "1 erosion event"
+                                        : std::to_string(events) + " erosion events";
+  return StudyError{1, std::string(option) + " erosion:" + std::to_string(parameter.erosion) +
+                           ": the well has " + has};
+}
+
+}  // namespace well::study

@@ -1,0 +1,86 @@
+// The study's command-line values: what --fit, --sweep, --shard and
+// --threads say, read from their text, and the values a sweep steps through.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "well/model/well_model.h"
+#include "well/study/study_parameter.h"
+
+namespace well::study {
+
+// A refusal: the message (without the program's name) and the exit status
+// (2: the command line is wrong, 1: it does not fit the well file).
+struct StudyError {
+  int status;
+  std::string message;
+};
+
+// A StudyError met while the study runs (a fit whose every model gives a
+// misfit that is no number), thrown up to the command, which reports it as
+// it does the refusals before the run.
+class StudyFailure : public std::runtime_error {
+ public:
+  explicit StudyFailure(StudyError error)
+      : std::runtime_error(error.message), error_(std::move(error)) {}
+  const StudyError& error() const { return error_; }
+
+ private:
+  StudyError error_;
+};
+
+// --sweep NAME=FROM:TO:STEP, FROM and TO included.
+struct SweepSpec {
+  StudyParameter parameter;
+  double from = 0;
+  double to = 0;
+  double step = 1;
+  int decimals = -1;  // decimal places the values are rounded to (-1: none)
+};
+
+// --shard K/N: the K-th (1-based) of N parts.
+struct Shard {
+  std::size_t index = 1;
+  std::size_t count = 1;
+};
+
+// The values of the sweep at both ends must each be one that the model
+// takes as an option (check_option_values: a gradient of 0 C/km or more, a
+// surface temperature not below absolute zero, ...), as the well file's
+// field takes it; the values between lie in the same range.
+std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text);
+std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text);
+std::variant<Shard, StudyError> parse_shard(std::string_view text);
+// --threads N, N at least 1.
+std::variant<unsigned, StudyError> parse_threads(std::string_view text);
+
+// The most values one sweep may step through.
+inline constexpr std::size_t max_sweep_values = 100'000'000;
+
+// How many values FROM, FROM + STEP, ... up to TO hold: TO is counted when
+// it lies within a billionth of a step of a multiple, so that rounding in
+// FROM, TO and STEP neither drops nor adds the last value.
+std::size_t sweep_value_count(const SweepSpec& spec);
+// The i-th value, FROM + i STEP, rounded to the decimals of the text.
+double sweep_value(const SweepSpec& spec, std::size_t i);
+
+// The part [begin, end) of count values that a shard runs: N contiguous
+// parts whose sizes differ by one at most, in order.
+struct IndexRange {
+  std::size_t begin;
+  std::size_t end;
+};
+IndexRange shard_range(std::size_t count, const Shard& shard);
+
+// Refuses an erosion event that the well does not have (status 1).
+std::optional<StudyError> check_parameter(const StudyParameter& parameter, const WellFile& file,
+                                          std::string_view option);
+
+}  // namespace well::study

@@ -1,0 +1,255 @@
+// burial-well WELL with the study's options, run as a process in a scratch
+// directory: refusals with their status and message and nothing written;
+// sweeps identical on one thread and many, shards that add up to the
+// whole; a fit with its curve; every horizon in horizons.csv.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/scratch_dir.h"
+#include "well/cli/tests/well_run.h"
+#include "well/study/tests/study_wells.h"
+
+namespace {
+
+const std::string well_text =
+    std::string(well::study::testing::gradient_well) + "ro 2000 0.5\nro 3000 0.7\n";
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string message;
+};
+
+TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
+  const std::vector<Refusal> cases = {
+      {"sweep without a range",
+       {"w.txt", "--sweep", "gradient"},
+       2,
+       "--sweep gradient: expected NAME=FROM:TO:STEP"},
+      {"sweep of an unknown parameter",
+       {"w.txt", "--sweep", "porosity=1:2:1"},
+       2,
+       "--sweep: unknown parameter 'porosity'"},
+      {"sweep step zero",
+       {"w.txt", "--sweep", "gradient=25:40:0"},
+       2,
+       "STEP must be greater than 0"},
+      {"shard 0 of 3",
+       {"w.txt", "--sweep", "gradient=25:40:1", "--shard", "0/3"},
+       2,
+       "--shard 0/3: K must be from 1 to N"},
+      {"shard 4 of 3",
+       {"w.txt", "--sweep", "gradient=25:40:1", "--shard", "4/3"},
+       2,
+       "--shard 4/3: K must be from 1 to N"},
+      {"shard without a sweep", {"w.txt", "--shard", "1/3"}, 2, "--shard goes with --sweep only"},
+      {"threads zero",
+       {"w.txt", "--sweep", "gradient=25:40:1", "--threads", "0"},
+       2,
+       "--threads 0: expected a whole number from 1"},
+      {"fit of nothing known",
+       {"w.txt", "--fit", "porosity"},
+       2,
+       "--fit: unknown parameter 'porosity'"},
+      {"fit of a second erosion",
+       {"w.txt", "--fit", "erosion:9"},
+       1,
+       "--fit erosion:9: the well has 1 erosion event"},
+      {"sweep of a second erosion",
+       {"w.txt", "--sweep", "erosion:2=0:100:50"},
+       1,
+       "--sweep erosion:2: the well has 1 erosion event"},
+      {"sweep beyond what can be eroded",
+       {"w.txt", "--sweep", "erosion:1=0:9000:1000"},
+       1,
+       "--sweep erosion:1: "},
+      {"fit with a path",
+       {"--path", "p.csv", "--fit", "gradient"},
+       2,
+       "--fit goes with a well file (burial-well WELL) only"},
+      {"plot with a history",
+       {"--history", "h.txt", "--regime", "20,30", "--plot"},
+       2,
+       "--plot goes with a well file (burial-well WELL) only"},
+      {"shading without a plot", {"w.txt", "--ro", "tti"}, 2, "--ro goes with --plot only"},
+      {"unknown shading",
+       {"w.txt", "--plot", "--ro", "lopatin"},
+       2,
+       "--ro lopatin: expected easy or tti"},
+      {"unknown compaction",
+       {"w.txt", "--compaction", "some"},
+       2,
+       "--compaction some: expected porosity or none"},
+      {"two wells", {"w.txt", "w.txt"}, 2, "unexpected word w.txt"},
+      {"a well and a path", {"w.txt", "--path", "p.csv"}, 2, "give one input only"},
+      {"a missing well", {"nowhere.txt", "--fit", "gradient"}, 1, "nowhere.txt"},
+  };
+  const Files files = {{"w.txt", well_text},
+                       {"p.csv", "time_ma,temperature_c\n10,50\n0,20\n"},
+                       {"h.txt", "10 1.0\n"}};
+  for (const Refusal& c : cases) {
+    const WellRun run = run_well(c.args, files);
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+    EXPECT_TRUE(run.err.starts_with("burial-well: ")) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.files.size(), files.size()) << c.name << ": a file was written";
+  }
+}
+
+TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
+  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=20:40:0.1", "-o", "out"};
+  auto with = [&](const char* threads) {
+    std::vector<std::string> args = sweep;
+    args.insert(args.end(), {"--threads", threads});
+    return args;
+  };
+  const WellRun one = run_well(with("1"), {{"w.txt", well_text}});
+  const WellRun many = run_well(with("9"), {{"w.txt", well_text}});
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  ASSERT_TRUE(one.files.count("out/sweep.csv"));
+  EXPECT_GT(one.files.at("out/sweep.csv").size(), 100000u);
+  EXPECT_EQ(one.files.at("out/sweep.csv"), many.files.at("out/sweep.csv"));
+  for (const char* file : {"out/horizons.csv", "out/windows.csv"})
+    EXPECT_EQ(one.files.at(file), many.files.at(file)) << file;
+}
+
+TEST(WellCommand, ShardsConcatenatedWithoutTheirHeadersEqualTheWholeSweep) {
+  const std::string spec = "erosion:1=0:600:10";  // 61 values
+  const WellRun whole = run_well({"w.txt", "--sweep", spec}, {{"w.txt", well_text}});
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::string& expected = whole.files.at("sweep.csv");
+  const std::string header = "parameter,value,horizon,measure,threshold,time_ma\r\n";
+  ASSERT_TRUE(expected.starts_with(header));
+  for (int parts : {2, 4, 7}) {
+    std::string joined = header;
+    for (int k = 1; k <= parts; ++k) {
+      const std::string shard = std::to_string(k) + "/" + std::to_string(parts);
+      const WellRun part =
+          run_well({"w.txt", "--sweep", spec, "--shard", shard}, {{"w.txt", well_text}});
+      ASSERT_EQ(part.status, 0) << part.err;
+      const std::string& text = part.files.at("sweep.csv");
+      ASSERT_TRUE(text.starts_with(header)) << shard;
+      joined += text.substr(header.size());
+    }
+    EXPECT_EQ(joined, expected) << parts << " shards";
+  }
+}
+
+TEST(WellCommand, AFitWritesItsCurveAndTellsTheBestValueAfterTheSummary) {
+  const WellRun run = run_well({"w.txt", "--fit", "gradient"}, {{"w.txt", well_text}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nbase Lower-Shale "), std::string::npos);
+  EXPECT_NE(run.out.find("\n\nBest gradient factor: "), std::string::npos) << run.out;
+  ASSERT_TRUE(run.files.count("fit.csv"));
+  EXPECT_TRUE(
+      run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient_factor,0.3,"));
+  // Every horizon of the well: the five tops and the base.
+  const std::string& horizons = run.files.at("horizons.csv");
+  for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,", "\r\nLower-Shale,",
+                           "\r\nbase Lower-Shale,"})
+    EXPECT_NE(horizons.find(name), std::string::npos) << name;
+}
+
+// The guide's section on the example well quotes these runs: each quoted
+// line must be what burial-well writes today.
+TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
+  const std::string guide = read_whole_file(WELL_STUDY_GUIDE).value_or("");
+  ASSERT_FALSE(guide.empty());
+  const Files files = {{"example-well.txt", read_whole_file(WELL_STUDY_EXAMPLE_WELL).value_or("")}};
+  const auto last_line = [](const std::string& text) {
+    std::string line = text.substr(0, text.find_last_not_of("\r\n") + 1);
+    return line.substr(line.rfind('\n') + 1);
+  };
+  const WellRun summary = run_well({"example-well.txt"}, files);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  std::istringstream lines(summary.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) {
+      EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
+    }
+  }
+  // Its warning: the erosion takes all of Scar-Silt.
+  EXPECT_NE(summary.err, "");
+  std::istringstream warnings(summary.err);
+  for (std::string line; std::getline(warnings, line);)
+    EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
+
+  const WellRun fit = run_well({"example-well.txt", "--fit", "gradient"}, files);
+  ASSERT_EQ(fit.status, 0) << fit.err;
+  EXPECT_NE(guide.find("    " + last_line(fit.out) + "\n"), std::string::npos)
+      << last_line(fit.out);
+
+  const WellRun erosion = run_well({"example-well.txt", "--fit", "erosion:1"}, files);
+  ASSERT_EQ(erosion.status, 0) << erosion.err;
+  EXPECT_NE(guide.find("    " + last_line(erosion.err) + "\n"), std::string::npos) << erosion.err;
+
+  const WellRun sweep = run_well({"example-well.txt", "--sweep", "gradient=25:40:0.5"}, files);
+  ASSERT_EQ(sweep.status, 0) << sweep.err;
+  // The table of the onset of early oil in the Brae Shale, to 0.1 Ma.
+  const std::string& csv = sweep.files.at("sweep.csv");
+  std::string row = "| onset of early oil (Ma) |";
+  for (const char* value : {"30", "32.5", "35", "37.5", "40"}) {
+    const std::string start = std::string("gradient,") + value + ",Brae-Shale,ro_easy_pct,0.55,";
+    const std::size_t at = csv.find(start);
+    ASSERT_NE(at, std::string::npos) << start;
+    char cell[32];
+    std::snprintf(cell, sizeof cell, " %.1f |", std::stod(csv.substr(at + start.size())));
+    row += cell;
+  }
+  EXPECT_NE(guide.find(row + "\n"), std::string::npos) << row;
+  for (const char* never : {"25", "27.5"})
+    EXPECT_NE(csv.find(std::string("gradient,") + never + ",Brae-Shale,ro_easy_pct,0.55,\r\n"),
+              std::string::npos)
+        << never;
+}
+
+TEST(WellCommand, TheSummaryIsATableOfEveryHorizonTodayAndOfItsWindowTimes) {
+  const WellRun run = run_well({"w.txt"}, {{"w.txt", well_text}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream out(run.out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    lines.push_back(line);
+  }
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Horizon today        depth km   temp C        TTI  Easy%Ro  %Ro TTI");
+  // Each horizon's line holds the last record of horizons.csv, rounded.
+  std::istringstream csv(run.files.at("horizons.csv"));
+  std::map<std::string, std::vector<std::string>> last;
+  for (std::string record; std::getline(csv, record);) {
+    if (record.ends_with('\r')) record.pop_back();
+    std::vector<std::string> fields;
+    std::istringstream in(record + ',');
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    last[fields[0]] = fields;
+  }
+  last.erase("horizon");
+  ASSERT_EQ(last.size(), 6u);
+  for (const auto& [horizon, fields] : last) {
+    const std::string name = horizon;  // a binding a lambda can capture
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%-19s %9.4f %8.2f", name.c_str(),
+                  std::stod(fields[2]), std::stod(fields[3]));
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.starts_with(expected);
+    });
+    EXPECT_NE(found, lines.end()) << expected;
+    // ... and a line of window times.
+    const std::size_t rows = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& line) { return line.starts_with(name + " "); }));
+    EXPECT_EQ(rows, 2u) << name;
+  }
+}
+
+}  // namespace

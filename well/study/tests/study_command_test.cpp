@@ -1,0 +1,140 @@
+// The study as the command runs it: requests checked against each other and
+// against the well, fit.csv and sweep.csv written whole into the output
+// directory, the best value and the warnings told.
+#include "well/study/study_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/scratch_dir.h"
+#include "well/study/sweep.h"
+#include "well/study/tests/study_wells.h"
+
+namespace well::study {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RequestCase {
+  std::vector<std::pair<const char*, const char*>> options;  // option, value
+  int status;                                                // 0: accepted
+  const char* message;
+};
+
+std::optional<StudyError> set(StudyRequest& request, std::string_view option,
+                              std::string_view value) {
+  if (option == "--fit") return set_fit(request, value);
+  if (option == "--sweep") return set_sweep(request, value);
+  if (option == "--shard") return set_shard(request, value);
+  if (option == "--threads") return set_threads(request, value);
+  if (option == "--ro") return set_shading(request, value);
+  request.plot = true;
+  return std::nullopt;
+}
+
+TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
+  const WellFile with_data =
+      testing::parse_well(std::string(testing::gradient_well) + "ro 2000 0.6\n");
+  const WellFile without_data = testing::parse_well(testing::gradient_well);
+  const std::vector<RequestCase> cases = {
+      {{{"--sweep", "gradient=25:40:0.5"}, {"--shard", "2/3"}, {"--threads", "4"}}, 0, ""},
+      {{{"--fit", "erosion:1"}, {"--plot", ""}, {"--ro", "tti"}}, 0, ""},
+      {{{"--shard", "1/2"}}, 2, "--shard goes with --sweep only"},
+      {{{"--threads", "3"}}, 2, "--threads goes with --sweep only"},
+      {{{"--ro", "tti"}}, 2, "--ro goes with --plot only"},
+      {{{"--plot", ""}, {"--ro", "vitrinite"}}, 2, "--ro vitrinite: expected easy or tti"},
+      {{{"--fit", "erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},
+      {{{"--sweep", "erosion:2=0:100:10"}}, 1, "--sweep erosion:2: the well has 1 erosion event"},
+  };
+  for (const RequestCase& c : cases) {
+    StudyRequest request;
+    std::optional<StudyError> error;
+    for (const auto& [option, value] : c.options)
+      if (!error) error = set(request, option, value);
+    if (!error) error = check_request(request);
+    if (!error) error = check_request(request, with_data);
+    EXPECT_EQ(error ? error->status : 0, c.status) << c.message;
+    EXPECT_EQ(error ? error->message : "", c.message);
+  }
+  StudyRequest fit;
+  ASSERT_FALSE(set_fit(fit, "gradient"));
+  const auto no_data = check_request(fit, without_data);
+  ASSERT_TRUE(no_data);
+  EXPECT_EQ(no_data->status, 1);
+  EXPECT_EQ(no_data->message, "--fit gradient: the well has no measured %Ro or temperature to fit");
+}
+
+class RunStudy : public ::testing::Test {
+ protected:
+  int run(const StudyRequest& request, const fs::path& dir) {
+    out.str("");
+    err.str("");
+    StudyContext context{dir, &out, &err, false, "gnuplot"};
+    return run_study(file, {}, RoLaw::waples_1980, request, context);
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(scratch.path()))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  WellFile file = testing::parse_well(std::string(testing::gradient_well) +
+                                      "ro 2000 0.5\nro 3000 0.7\ntemperature 3000 100\n");
+  ScratchDir scratch{"well-study"};
+  std::ostringstream out, err;
+};
+
+TEST_F(RunStudy, TheSweepOfAShardIsWrittenWholeAsSweepCsv) {
+  StudyRequest request;
+  ASSERT_FALSE(set_sweep(request, "surface=5:20:1"));
+  ASSERT_FALSE(set_shard(request, "2/3"));
+  ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
+  const SweepRun expected = sweep_run(*request.sweep, {2, 3}, 1);
+  std::ostringstream whole;
+  run_sweep(file, {}, RoLaw::waples_1980, expected, whole);
+  EXPECT_EQ(scratch.read("sweep.csv"), whole.str());
+  EXPECT_EQ(names(), std::vector<std::string>{"sweep.csv"});
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "");  // under a second: no progress line
+}
+
+TEST_F(RunStudy, TheFitWritesItsCurveAndTellsTheBestValueAndAFlatCurve) {
+  struct Case {
+    const char* fit;
+    const char* said;
+    bool warned;
+  };
+  for (const Case c : {Case{"gradient", "Best gradient factor: ", false},
+                       Case{"heatflow", "Best heat-flow factor: ", true}}) {
+    StudyRequest request;
+    ASSERT_FALSE(set_fit(request, c.fit));
+    ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with(std::string("\n") + c.said)) << out.str();
+    EXPECT_EQ(err.str().find("burial-well: warning: the misfit is flat") != std::string::npos,
+              c.warned)
+        << err.str();
+    EXPECT_TRUE(scratch.read("fit.csv").starts_with("parameter,value,misfit\r\n"));
+    EXPECT_EQ(names(), std::vector<std::string>{"fit.csv"});
+  }
+}
+
+TEST_F(RunStudy, AnOutputThatCannotBeWrittenIsADataErrorNamingTheFile) {
+  const fs::path blocker = scratch.path() / "not-a-directory";
+  std::ofstream(blocker) << "x";
+  StudyRequest request;
+  ASSERT_FALSE(set_sweep(request, "surface=5:6:1"));
+  EXPECT_EQ(run(request, blocker), 1);
+  EXPECT_NE(err.str().find("burial-well: " + blocker.string() + ": not a directory"),
+            std::string::npos)
+      << err.str();
+}
+
+}  // namespace
+}  // namespace well::study

@@ -1,0 +1,167 @@
+// The study's command-line values: sweep ranges, fit parameters, shards and
+// thread counts, read or refused with their messages.
+#include "well/study/study_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "well/study/sweep.h"
+#include "well/study/tests/study_wells.h"
+
+namespace well::study {
+namespace {
+
+struct GoodSweep {
+  const char* text;
+  std::string parameter;
+  std::vector<double> values;
+};
+
+TEST(SweepSpec, ValuesRunFromFromToToBothIncludedAndRoundedToTheirDecimals) {
+  const std::vector<GoodSweep> cases = {
+      {"gradient=25:27:0.5", "gradient", {25, 25.5, 26, 26.5, 27}},
+      // (0.3 - 0.1) / 0.1 is 1.9999999999999996: the last value is kept.
+      {"gradient=0.1:0.3:0.1", "gradient", {0.1, 0.2, 0.3}},
+      {"heatflow=50:70:7", "heatflow", {50, 57, 64}},
+      {"surface=-2:1:1.5", "surface", {-2, -0.5, 1}},
+      {"erosion:2=0:900:300", "erosion:2", {0, 300, 600, 900}},
+      {"surface=10:10:1", "surface", {10}},
+      // 0.7 + 7 * 0.1 is 1.4000000000000001 before rounding.
+      {"gradient=0.7:1.4:0.1", "gradient", {0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4}},
+      // What a well file's fields take: a gradient of 0, absolute zero.
+      {"gradient=0:2:1", "gradient", {0, 1, 2}},
+      {"surface=-273.15:-271.15:1", "surface", {-273.15, -272.15, -271.15}},
+  };
+  for (const GoodSweep& c : cases) {
+    auto parsed = parse_sweep_spec(c.text);
+    ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed)) << c.text;
+    const SweepSpec& spec = std::get<SweepSpec>(parsed);
+    EXPECT_EQ(sweep_name(spec.parameter), c.parameter) << c.text;
+    EXPECT_EQ(shard_values(spec, Shard{1, 1}), c.values) << c.text;
+  }
+}
+
+TEST(SweepSpec, CountHoldsOverLongRangesOfDecimalSteps) {
+  // 0 to 100 by 0.01: 10001 values whatever the rounding of the step.
+  const auto spec = std::get<SweepSpec>(parse_sweep_spec("surface=0:100:0.01"));
+  EXPECT_EQ(sweep_value_count(spec), 10001u);
+  EXPECT_EQ(sweep_value(spec, 10000), 100.0);
+  EXPECT_EQ(sweep_value(spec, 333), 3.33);
+}
+
+struct Refusal {
+  const char* text;
+  const char* message;
+};
+
+TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
+  const std::vector<Refusal> cases = {
+      {"gradient", "--sweep gradient: expected NAME=FROM:TO:STEP"},
+      {"depth=1:2:1", "--sweep: unknown parameter 'depth'"},
+      {"gradient=25:40", "--sweep gradient=25:40: expected FROM:TO:STEP, three numbers"},
+      {"gradient=25:40:0.5:1", "expected FROM:TO:STEP, three numbers"},
+      {"gradient=25:forty:0.5", "TO 'forty' is not a number"},
+      {"gradient=:40:0.5", "FROM '' is not a number"},
+      {"gradient=25:40:0", "STEP must be greater than 0"},
+      {"gradient=25:40:-1", "STEP must be greater than 0"},
+      {"gradient=40:25:1", "TO is less than FROM"},
+      // Each value in the range of the well file's field (value_ranges.h).
+      {"gradient=-1:25:1", "--sweep gradient=-1:25:1: -1 is not a gradient of 0 C/km or more"},
+      {"heatflow=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
+      {"heatflow=0:25:1", "0 is not a heat flow above 0 mW/m2"},
+      {"erosion:1=-100:0:50", "-100 is not an eroded thickness of 0 or more"},
+      {"surface=-300:20:10",
+       "--sweep surface=-300:20:10: -300 is not a surface temperature of -273.15 C (absolute "
+       "zero) or more"},
+      {"erosion:0=0:100:50", "--sweep erosion:0: N must be a whole number from 1"},
+      {"erosion:x=0:100:50", "N must be a whole number from 1"},
+      {"surface=0:1e9:1e-3", "more than 100000000 values"},
+      {"surface=0:nan:1", "TO 'nan' is not a number"},
+  };
+  for (const Refusal& c : cases) {
+    auto parsed = parse_sweep_spec(c.text);
+    ASSERT_TRUE(std::holds_alternative<StudyError>(parsed)) << c.text;
+    const StudyError& error = std::get<StudyError>(parsed);
+    EXPECT_EQ(error.status, 2) << c.text;
+    EXPECT_NE(error.message.find(c.message), std::string::npos)
+        << c.text << " said: " << error.message;
+  }
+}
+
+TEST(FitSpec, NamesTheParameterOrRefusesIt) {
+  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("gradient"))), "gradient_factor");
+  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow_factor");
+  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
+  const std::vector<Refusal> cases = {
+      {"surface", "--fit: unknown parameter 'surface' (expected gradient, heatflow or erosion:N)"},
+      {"erosion", "--fit: unknown parameter 'erosion'"},
+      {"erosion:0", "--fit erosion:0: N must be a whole number from 1"},
+      {"", "--fit: unknown parameter ''"},
+  };
+  for (const Refusal& c : cases) {
+    auto parsed = parse_fit_spec(c.text);
+    ASSERT_TRUE(std::holds_alternative<StudyError>(parsed)) << c.text;
+    EXPECT_EQ(std::get<StudyError>(parsed).status, 2);
+    EXPECT_NE(std::get<StudyError>(parsed).message.find(c.message), std::string::npos)
+        << std::get<StudyError>(parsed).message;
+  }
+}
+
+TEST(Shard, KOfNIsReadOrRefused) {
+  const auto shard = std::get<Shard>(parse_shard("2/3"));
+  EXPECT_EQ(shard.index, 2u);
+  EXPECT_EQ(shard.count, 3u);
+  const std::vector<Refusal> cases = {
+      {"0/3", "--shard 0/3: K must be from 1 to N"}, {"4/3", "--shard 4/3: K must be from 1 to N"},
+      {"1/0", "--shard 1/0: N must be at least 1"},  {"3", "--shard 3: expected K/N"},
+      {"a/3", "expected K/N, two whole numbers"},    {"1/3/4", "expected K/N, two whole numbers"},
+      {"-1/3", "expected K/N, two whole numbers"},
+  };
+  for (const Refusal& c : cases) {
+    auto parsed = parse_shard(c.text);
+    ASSERT_TRUE(std::holds_alternative<StudyError>(parsed)) << c.text;
+    EXPECT_EQ(std::get<StudyError>(parsed).status, 2);
+    EXPECT_NE(std::get<StudyError>(parsed).message.find(c.message), std::string::npos)
+        << std::get<StudyError>(parsed).message;
+  }
+  EXPECT_EQ(std::get<unsigned>(parse_threads("6")), 6u);
+  for (const char* bad : {"0", "-2", "many", ""})
+    EXPECT_EQ(std::get<StudyError>(parse_threads(bad)).status, 2) << bad;
+}
+
+TEST(Shard, PartsAreContiguousNearlyEqualAndCoverTheWholeInOrder) {
+  struct Case {
+    std::size_t count, parts;
+  };
+  for (const Case c : {Case{10, 3}, Case{10, 10}, Case{3, 5}, Case{0, 2}, Case{10001, 7}}) {
+    std::size_t expected_begin = 0;
+    for (std::size_t k = 1; k <= c.parts; ++k) {
+      const IndexRange r = shard_range(c.count, Shard{k, c.parts});
+      EXPECT_EQ(r.begin, expected_begin) << c.count << " in " << c.parts;
+      const std::size_t size = r.end - r.begin;
+      EXPECT_TRUE(size == c.count / c.parts || size == c.count / c.parts + 1);
+      expected_begin = r.end;
+    }
+    EXPECT_EQ(expected_begin, c.count);
+  }
+}
+
+TEST(CheckParameter, AnErosionTheWellLacksIsADataError) {
+  const WellFile file = testing::parse_well(testing::gradient_well);
+  EXPECT_FALSE(check_parameter({StudyParameter::Kind::erosion, 1}, file, "--fit"));
+  EXPECT_FALSE(check_parameter({StudyParameter::Kind::gradient, 0}, file, "--fit"));
+  const auto error = check_parameter({StudyParameter::Kind::erosion, 9}, file, "--fit");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->status, 1);
+  EXPECT_EQ(error->message, "--fit erosion:9: the well has 1 erosion event");
+  // A factor on heat flow in a well of gradients only would change nothing.
+  const auto heatflow = check_parameter({StudyParameter::Kind::heatflow, 0}, file, "--fit");
+  ASSERT_TRUE(heatflow);
+  EXPECT_EQ(heatflow->status, 1);
+  EXPECT_EQ(heatflow->message, "--fit heatflow: the well has no heat-flow regime");
+}
+
+}  // namespace
+}  // namespace well::study
