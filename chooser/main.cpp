@@ -8,9 +8,9 @@
 
 #include "command_line.h"
 #include "console/console.h"
-#include "gridding/methods.h"
 #include "run_chooser.h"
 #include "run_with_data.h"
+#include "spatial/methods.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int run(const std::vector<std::string>& words) {
   if (const auto status = chooser::answer_information_request(words, std::cout, std::cerr))
     return *status;
   std::vector<std::string_view> method_names;
-  for (const auto& info : chooser::gridding::methods()) method_names.push_back(info.name);
+  for (const auto& info : spatial::methods()) method_names.push_back(info.name);
   const auto parsed = chooser::parse_command_line(words, method_names);
   if (const auto* error = std::get_if<chooser::UsageError>(&parsed))
     return chooser::report_usage_error(*error, std::cerr);

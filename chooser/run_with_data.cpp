@@ -9,7 +9,6 @@
 #include "analysis.h"
 #include "console/console.h"
 #include "grid_output.h"
-#include "gridding/grid.h"
 #include "json_report.h"
 #include "load_points.h"
 #include "output/output_error.h"
@@ -17,6 +16,7 @@
 #include "plot.h"
 #include "run_chooser.h"
 #include "screen_notes.h"
+#include "spatial/grid.h"
 #include "text/terminal_text.h"
 #include "text_layout.h"
 #include "text_report.h"
@@ -35,25 +35,25 @@ int fail(std::ostream& err, const std::string& message) {
 int grid_and_plot(const Options& o, const report::Analysis& a, const report::Report& r,
                   const std::string& shown, std::ostream& err) {
   if (o.grid_method.empty() && !o.plot) return 0;
-  gridding::Method method;
+  spatial::Method method;
   if (!o.grid_method.empty()) {
-    method = gridding::find_method(o.grid_method)->method;
+    method = spatial::find_method(o.grid_method)->method;
   } else {
     // Without --grid the plot shows the surface of the method the rules
     // recommend; inverse distance when they recommend none.
     const Rule* rule = r.reasoning.finding.rule;
-    method = rule ? report::method_of(rule->recommendation) : gridding::Method::inverse_distance;
+    method = rule ? report::method_of(rule->recommendation) : spatial::Method::inverse_distance;
   }
   const double cell = o.cell.value_or(report::default_cell(a.census));
   if (!(cell > 0)) return fail(err, shown + ": the points span no area; give the cell with --cell");
 
-  gridding::Grid grid;
+  spatial::Grid grid;
   try {
-    grid = gridding::make_grid(method, a.file.points, cell, a.settings);
+    grid = spatial::make_grid(method, a.file.points, cell, a.settings);
   } catch (const std::invalid_argument& e) {
     return fail(err, shown + ": no grid of cell " + report::number(cell, 6) + ": " + e.what());
   }
-  const gridding::MethodInfo& info = gridding::method_info(method);
+  const spatial::MethodInfo& info = spatial::method_info(method);
   // The grid and the plot are one set: both replaced, or neither.
   std::vector<std::string> notes;
   try {
@@ -86,7 +86,8 @@ int run_with_data(const Options& o, std::ostream& out, std::ostream& err) {
   auto loaded = report::load_points(o.file);
   if (auto* problem = std::get_if<std::string>(&loaded)) return fail(err, *problem);
   const std::string shown = o.file == "-" ? std::string("standard input") : o.file;
-  const report::Analysis analysis = report::analyse(std::move(std::get<data::PointFile>(loaded)));
+  const report::Analysis analysis =
+      report::analyse(std::move(std::get<spatial::PointFile>(loaded)));
   report::Report r = report::make_report(analysis, shown, o.reserve);
 
   if (o.mode == RunMode::consultation_with_data) {
@@ -96,7 +97,7 @@ int run_with_data(const Options& o, std::ostream& out, std::ostream& err) {
   }
   if (o.mode == RunMode::report) {
     r.cross_validation = report::cross_validation_part(
-        analysis, o.folds == FoldKind::loo ? gridding::Folds::loo : gridding::Folds::blocks);
+        analysis, o.folds == FoldKind::loo ? spatial::Folds::loo : spatial::Folds::blocks);
     if (o.json) {
       report::write_json_report(out, r);
     } else {

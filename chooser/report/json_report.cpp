@@ -57,7 +57,7 @@ json census_json(const CensusPart& c) {
 }
 
 json answer_json(const DataAnswer& a) {
-  const data::Evidence& e = a.evidence;
+  const evidence::Evidence& e = a.evidence;
   json answer = {
       {"question", question(a.question).text},
       {"answer", yes_no(e.answer)},

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "answer_memory.h"
-#include "data/evidence.h"
+#include "chooser/evidence/evidence.h"
 #include "questions.h"
 #include "rule_base.h"
 
@@ -49,7 +49,7 @@ struct CensusPart {
 // What the data say about one of the four data questions.
 struct DataAnswer {
   QuestionId question;
-  data::Evidence evidence;
+  evidence::Evidence evidence;
   std::vector<Figure> figures;
 };
 

@@ -83,7 +83,7 @@ void write_census(std::ostream& out, const CensusPart& c) {
 
 void write_answer(std::ostream& out, const DataAnswer& a) {
   out << "  " << question(a.question).text << " ? " << yes_no(a.evidence.answer) << '\n';
-  const data::Evidence& e = a.evidence;
+  const evidence::Evidence& e = a.evidence;
   // A statistic without a value (0 / 0) says so; the detail says why.
   const std::string value = std::isfinite(e.value) ? number(e.value) : std::string("undefined");
   filled(out, e.statistic + " " + value + ", threshold " + number(e.threshold), 4);

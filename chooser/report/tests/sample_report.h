@@ -7,8 +7,8 @@
 
 namespace chooser::report::testing {
 
-inline data::Evidence evidence(bool answer, std::string statistic, double value, double threshold,
-                               std::string summary, std::string detail) {
+inline evidence::Evidence evidence(bool answer, std::string statistic, double value,
+                                   double threshold, std::string summary, std::string detail) {
   return {answer, std::move(statistic), value, threshold, std::move(summary), std::move(detail)};
 }
 
