@@ -9,7 +9,7 @@ endif()
 
 # -O1 as libFuzzer advises: a plain Debug build runs the screen copies of the
 # console too slowly for the time the fuzzers get.
-foreach(library fmtio burial_core chooser_console chooser_core chooser_data well_cli)
+foreach(library fmtio burial_core chooser_console chooser_knowledge chooser_screens spatial chooser_evidence well_cli)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -O1)
 endforeach()
 
@@ -26,6 +26,6 @@ endfunction()
 basin_fuzzer(format_fuzz burial/fmtio/fuzz/format_fuzz.cpp fmtio)
 basin_fuzzer(list_read_fuzz burial/fmtio/fuzz/list_read_fuzz.cpp fmtio)
 basin_fuzzer(dialogue_fuzz burial/fuzz/dialogue_fuzz.cpp burial_core)
-basin_fuzzer(keys_fuzz chooser/fuzz/keys_fuzz.cpp chooser_core)
+basin_fuzzer(keys_fuzz chooser/screens/fuzz/keys_fuzz.cpp chooser_screens)
 basin_fuzzer(points_fuzz chooser/evidence/fuzz/points_fuzz.cpp chooser_evidence)
 basin_fuzzer(well_inputs_fuzz burial/well/fuzz/inputs_fuzz.cpp well_cli)

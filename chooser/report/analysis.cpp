@@ -1,14 +1,19 @@
-#include "analysis.h"
+#include "chooser/report/analysis.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "reasoning.h"
-#include "text_layout.h"
+#include "chooser/report/reasoning.h"
+#include "chooser/report/text_layout.h"
 
 namespace chooser::report {
+
+using knowledge::Answers;
+using knowledge::index_of;
+using knowledge::QuestionId;
+
 namespace {
 
 CensusPart census_part(const Analysis& a, const std::string& file_name) {

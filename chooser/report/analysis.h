@@ -10,7 +10,7 @@
 #include "chooser/evidence/errors.h"
 #include "chooser/evidence/lines.h"
 #include "chooser/evidence/trend.h"
-#include "report_model.h"
+#include "chooser/report/report_model.h"
 #include "spatial/census.h"
 #include "spatial/cross_validation.h"
 #include "spatial/methods.h"

@@ -1,4 +1,4 @@
-#include "grid_output.h"
+#include "chooser/report/grid_output.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,22 @@
-#include "json_report.h"
+#include "chooser/report/json_report.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
 
 namespace chooser::report {
+
+using knowledge::index_of;
+using knowledge::Outcome;
+using knowledge::question;
+using knowledge::question_count;
+using knowledge::QuestionId;
+using knowledge::Rule;
+using knowledge::rule_table;
+using knowledge::RuleTried;
+
 namespace {
 
 using json = nlohmann::ordered_json;

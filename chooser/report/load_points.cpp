@@ -1,4 +1,4 @@
-#include "load_points.h"
+#include "chooser/report/load_points.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <optional>
 
+#include "chooser/report/text_layout.h"
 #include "spatial/text_encoding.h"
 #include "text/terminal_text.h"
-#include "text_layout.h"
 
 namespace chooser::report {
 namespace {

@@ -1,4 +1,4 @@
-#include "plot.h"
+#include "chooser/report/plot.h"
 
 #include <stdlib.h>
 
@@ -7,9 +7,9 @@
 #include <ostream>
 #include <utility>
 
+#include "chooser/report/plot_script.h"
 #include "output/gnuplot_run.h"
 #include "output/scratch_directory.h"
-#include "plot_script.h"
 
 namespace chooser::report {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_report.h"
+#include "chooser/report/text_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
+#include "chooser/report/text_layout.h"
 #include "text/terminal_text.h"
-#include "text_layout.h"
 
 namespace chooser::report {
+
+using knowledge::Outcome;
+using knowledge::question;
+using knowledge::QuestionId;
+using knowledge::Rule;
+using knowledge::rule_table;
+using knowledge::RuleTried;
+
 namespace {
 
 constexpr std::size_t page_width = 80;

@@ -1,7 +1,7 @@
 // Reading a file of points in bounded memory: the limit held on a regular
 // file and on a FIFO fed without end, one byte on each side of it (the
 // users' limit of 256 MiB is held by the program's own tests).
-#include "load_points.h"
+#include "chooser/report/load_points.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
