@@ -44,7 +44,37 @@ struct Tally {
   }
 };
 
+// The distance at which a model comes within 5% of its sill: the range of
+// the spherical model, 3a for the exponential and sqrt(3) a for the Gaussian
+// (Journel and Huijbregts 1978, Mining Geostatistics, pp. 164-165).
+double practical_range(const VariogramModel& m) {
+  switch (m.kind) {
+    case VariogramKind::spherical:
+      return m.range;
+    case VariogramKind::exponential:
+      return 3.0 * m.range;
+    case VariogramKind::gaussian:
+      return std::sqrt(3.0) * m.range;
+  }
+  return m.range;
+}
+
 }  // namespace
+
+CrossValidationSettings default_cross_validation(const Points& points, const VariogramFit& fit) {
+  CrossValidationSettings s;
+  const Extent e = extent_of(points);
+  const double longest = std::max(e.width(), e.height());
+  // Blocks as wide as the variogram's practical range, so that the points of
+  // a block are not predicted from their correlated neighbours (Roberts et
+  // al. 2017, Ecography 40, 913-929), between a tenth and a quarter of the
+  // longer side, which keeps blocks for every fold.
+  const double range = practical_range(fit.best);
+  s.block_size =
+      std::clamp(std::isfinite(range) ? range : longest / 6.0, longest / 10.0, longest / 4.0);
+  if (!(s.block_size > 0)) s.block_size = default_block_size(points);
+  return s;
+}
 
 double default_block_size(const Points& points) {
   const Extent e = extent_of(points);
@@ -57,7 +87,7 @@ double default_block_size(const Points& points) {
 // (Fisher and Yates; Knuth 1997, The Art of Computer Programming 2, 3rd
 // ed., algorithm 3.4.2P), so that each fold has a share of the blocks and
 // the folds do not change from run to run.
-std::vector<int> block_folds(const Points& points, const GridderSettings& s) {
+std::vector<int> block_folds(const Points& points, const CrossValidationSettings& s) {
   const Extent e = extent_of(points);
   const double side = s.block_size > 0 ? s.block_size : default_block_size(points);
   const int folds = std::max(2, s.folds);
@@ -81,7 +111,8 @@ std::vector<int> block_folds(const Points& points, const GridderSettings& s) {
 }
 
 std::vector<Prediction> cross_validation_predictions(Method method, const Points& points,
-                                                     Folds folds, const GridderSettings& s) {
+                                                     Folds folds, const GridderSettings& s,
+                                                     const CrossValidationSettings& cv) {
   const double nan = std::nan("");
   std::vector<Prediction> predicted(points.size(), Prediction{nan, nan});
   if (folds == Folds::loo) {
@@ -89,7 +120,7 @@ std::vector<Prediction> cross_validation_predictions(Method method, const Points
     for (std::size_t i = 0; i < points.size(); ++i) predicted[i] = gridder->predict_left_out(i);
     return predicted;
   }
-  const std::vector<int> fold_of = block_folds(points, s);
+  const std::vector<int> fold_of = block_folds(points, cv);
   const int nfolds = fold_of.empty() ? 0 : *std::max_element(fold_of.begin(), fold_of.end()) + 1;
   for (int f = 0; f < nfolds; ++f) {
     Points training;
@@ -107,18 +138,19 @@ std::vector<Prediction> cross_validation_predictions(Method method, const Points
   return predicted;
 }
 
-CvResult cross_validate(Method method, const Points& points, Folds folds,
-                        const GridderSettings& s) {
+CvResult cross_validate(Method method, const Points& points, Folds folds, const GridderSettings& s,
+                        const CrossValidationSettings& cv) {
   Tally tally;
-  const auto predicted = cross_validation_predictions(method, points, folds, s);
+  const auto predicted = cross_validation_predictions(method, points, folds, s, cv);
   for (std::size_t i = 0; i < points.size(); ++i) tally.add(predicted[i], points[i].z);
   return tally.result(method);
 }
 
-std::vector<CvResult> cross_validate(const Points& points, Folds folds, const GridderSettings& s) {
+std::vector<CvResult> cross_validate(const Points& points, Folds folds, const GridderSettings& s,
+                                     const CrossValidationSettings& cv) {
   std::vector<CvResult> results;
   for (const auto& info : methods())
-    results.push_back(cross_validate(info.method, points, folds, s));
+    results.push_back(cross_validate(info.method, points, folds, s, cv));
   return results;
 }
 

@@ -15,8 +15,8 @@
 
 namespace spatial {
 
-std::unique_ptr<Gridder> make_double_fourier(const Points& points, const GridderSettings& s) {
-  const int harmonics = std::max(0, s.fourier_harmonics);
+std::unique_ptr<Gridder> make_double_fourier(const Points& points, const DoubleFourierSettings& s) {
+  const int harmonics = std::max(0, s.harmonics);
   const Extent e = extent_of(points);
   const double lx = e.width() > 0 ? e.width() : 1.0, ly = e.height() > 0 ? e.height() : 1.0;
   const double x0 = e.xmin, y0 = e.ymin;

@@ -16,12 +16,12 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 class InverseDistance final : public Gridder {
  public:
-  InverseDistance(const Points& points, const GridderSettings& s)
+  InverseDistance(const Points& points, const InverseDistanceSettings& s)
       : points_(points),
         index_(points_),
-        power_(s.idw_power),
+        power_(s.power),
         radius_(s.search_radius),
-        neighbours_(s.idw_neighbours) {}
+        neighbours_(s.neighbours) {}
   Prediction predict(double x, double y) const override { return at(x, y, PointIndex::none); }
   Prediction predict_left_out(std::size_t i) override { return at(points_[i].x, points_[i].y, i); }
 
@@ -53,7 +53,8 @@ class InverseDistance final : public Gridder {
 
 }  // namespace
 
-std::unique_ptr<Gridder> make_inverse_distance(const Points& points, const GridderSettings& s) {
+std::unique_ptr<Gridder> make_inverse_distance(const Points& points,
+                                               const InverseDistanceSettings& s) {
   return std::make_unique<InverseDistance>(points, s);
 }
 

@@ -43,11 +43,11 @@ VariogramModel conditioned(VariogramModel model) {
 
 class Kriging final : public Gridder {
  public:
-  Kriging(const Points& points, const GridderSettings& s)
+  Kriging(const Points& points, const KrigingSettings& s)
       : points_(points),
         index_(points_),
         model_(conditioned(s.variogram)),
-        neighbours_(s.kriging_neighbours) {}
+        neighbours_(s.neighbours) {}
   Prediction predict(double x, double y) const override { return at(x, y, PointIndex::none); }
   Prediction predict_left_out(std::size_t i) override { return at(points_[i].x, points_[i].y, i); }
 
@@ -92,7 +92,7 @@ class Kriging final : public Gridder {
 
 }  // namespace
 
-std::unique_ptr<Gridder> make_kriging(const Points& points, const GridderSettings& s) {
+std::unique_ptr<Gridder> make_kriging(const Points& points, const KrigingSettings& s) {
   return std::make_unique<Kriging>(points, s);
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "spatial/cross_validation.h"
 #include "spatial/frame.h"
 #include "spatial/gridders.h"
 
@@ -21,21 +20,6 @@ constexpr std::array<MethodInfo, 6> method_table{{
     {Method::double_fourier, "fourier", "double Fourier series"},
     {Method::kriging, "kriging", "ordinary kriging"},
 }};
-
-// The distance at which a model comes within 5% of its sill: the range of
-// the spherical model, 3a for the exponential and sqrt(3) a for the Gaussian
-// (Journel and Huijbregts 1978, Mining Geostatistics, pp. 164-165).
-double practical_range(const VariogramModel& m) {
-  switch (m.kind) {
-    case VariogramKind::spherical:
-      return m.range;
-    case VariogramKind::exponential:
-      return 3.0 * m.range;
-    case VariogramKind::gaussian:
-      return std::sqrt(3.0) * m.range;
-  }
-  return m.range;
-}
 
 }  // namespace
 
@@ -57,7 +41,7 @@ const MethodInfo* find_method(std::string_view name) {
 
 GridderSettings default_settings(const Points& points, const VariogramFit& fit) {
   GridderSettings s;
-  s.variogram = fit.best;
+  s.kriging.variogram = fit.best;
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   if (!points.empty()) {
     x0 = x1 = points[0].x;
@@ -69,26 +53,18 @@ GridderSettings default_settings(const Points& points, const VariogramFit& fit) 
       y1 = std::max(y1, p.y);
     }
   }
-  const double longest = std::max(x1 - x0, y1 - y0);
   // Inverse distance: the 16 nearest points within a third of the diagonal,
   // the variogram's cutoff: beyond it the data say nothing of each other.
-  s.search_radius = std::hypot(x1 - x0, y1 - y0) / 3.0;
-  if (!(s.search_radius > 0)) s.search_radius = std::numeric_limits<double>::infinity();
+  double& radius = s.inverse_distance.search_radius;
+  radius = std::hypot(x1 - x0, y1 - y0) / 3.0;
+  if (!(radius > 0)) radius = std::numeric_limits<double>::infinity();
   // Double Fourier: as many harmonics along each axis as keep ten points or
   // more for each of the (2M + 1)^2 coefficients, from 1 to 6.
   int m = 1;
   while (m < 6 && static_cast<double>((2 * m + 3) * (2 * m + 3)) * 10.0 <=
                       static_cast<double>(points.size()))
     ++m;
-  s.fourier_harmonics = m;
-  // Blocks as wide as the variogram's practical range, so that the points of
-  // a block are not predicted from their correlated neighbours (Roberts et
-  // al. 2017, Ecography 40, 913-929), between a tenth and a quarter of the
-  // longer side, which keeps blocks for every fold.
-  const double range = practical_range(fit.best);
-  s.block_size =
-      std::clamp(std::isfinite(range) ? range : longest / 6.0, longest / 10.0, longest / 4.0);
-  if (!(s.block_size > 0)) s.block_size = default_block_size(points);
+  s.double_fourier.harmonics = m;
   return s;
 }
 
@@ -98,17 +74,17 @@ std::unique_ptr<Gridder> make_gridder_in_frame(Method method, const Points& trai
                                                const GridderSettings& s) {
   switch (method) {
     case Method::nearest:
-      return make_nearest(training);
+      return make_nearest(training, s.nearest);
     case Method::inverse_distance:
-      return make_inverse_distance(training, s);
+      return make_inverse_distance(training, s.inverse_distance);
     case Method::triangulation:
-      return make_triangulation(training);
+      return make_triangulation(training, s.triangulation);
     case Method::trend_surface:
-      return make_trend_surface(training, s);
+      return make_trend_surface(training, s.trend_surface);
     case Method::double_fourier:
-      return make_double_fourier(training, s);
+      return make_double_fourier(training, s.double_fourier);
     case Method::kriging:
-      return make_kriging(training, s);
+      return make_kriging(training, s.kriging);
   }
   throw std::invalid_argument("unknown gridding method");
 }
@@ -131,9 +107,8 @@ class FramedGridder final : public Gridder {
  private:
   // The settings' lengths in the frame.
   GridderSettings in_frame(GridderSettings s) const {
-    s.search_radius = frame_.length_to_frame(s.search_radius);
-    s.variogram.range = frame_.length_to_frame(s.variogram.range);
-    s.block_size = frame_.length_to_frame(s.block_size);
+    s.inverse_distance.search_radius = frame_.length_to_frame(s.inverse_distance.search_radius);
+    s.kriging.variogram.range = frame_.length_to_frame(s.kriging.variogram.range);
     return s;
   }
   Frame frame_;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "spatial/gridder_settings.h"
 #include "spatial/points.h"
 #include "spatial/variogram.h"
 
@@ -34,31 +34,10 @@ const MethodInfo& method_info(Method);
 // The method of a command-line name; nullptr when there is none.
 const MethodInfo* find_method(std::string_view name);
 
-struct GridderSettings {
-  // inverse distance
-  double idw_power = 2.0;
-  double search_radius = std::numeric_limits<double>::infinity();
-  std::size_t idw_neighbours = 16;
-  // polynomial trend surface, order 0 to 3 (the caller sets the order the
-  // trend evidence found; lowered where there are fewer points than terms)
-  int trend_order = 1;
-  // double Fourier series: harmonics along each axis
-  int fourier_harmonics = 3;
-  // ordinary kriging in a local neighbourhood of the nearest points
-  VariogramModel variogram;
-  std::size_t kriging_neighbours = 30;
-  // cross-validation by blocks: square blocks of this side (0: chosen from
-  // the extent), dealt to folds by a fixed seed
-  double block_size = 0.0;
-  int folds = 5;
-  unsigned seed = 20170101;
-};
-
 // The settings drawn from the data: the fitted model for kriging, the
 // search radius of inverse distance a third of the box's diagonal, Fourier
-// harmonics that keep ten points per coefficient (1 to 6), blocks as wide as
-// the model's practical range within a tenth and a quarter of the box's
-// longer side.
+// harmonics that keep ten points per coefficient (1 to 6). (The blocks of
+// the cross-validation: default_cross_validation, cross_validation.h.)
 GridderSettings default_settings(const Points&, const VariogramFit&);
 
 struct Prediction {

@@ -31,7 +31,7 @@ class Nearest final : public Gridder {
 
 }  // namespace
 
-std::unique_ptr<Gridder> make_nearest(const Points& points) {
+std::unique_ptr<Gridder> make_nearest(const Points& points, const NearestSettings&) {
   return std::make_unique<Nearest>(points);
 }
 

@@ -12,8 +12,8 @@
 
 namespace spatial {
 
-std::unique_ptr<Gridder> make_trend_surface(const Points& points, const GridderSettings& s) {
-  int order = std::clamp(s.trend_order, 0, 3);
+std::unique_ptr<Gridder> make_trend_surface(const Points& points, const TrendSurfaceSettings& s) {
+  int order = std::clamp(s.order, 0, 3);
   // Fewer points than terms leave the surface undetermined: lower the order.
   while (order > 0 && static_cast<std::size_t>((order + 1) * (order + 2) / 2) > points.size())
     --order;

@@ -105,7 +105,7 @@ class Triangulation final : public Gridder {
 
 }  // namespace
 
-std::unique_ptr<Gridder> make_triangulation(const Points& points) {
+std::unique_ptr<Gridder> make_triangulation(const Points& points, const TriangulationSettings&) {
   return std::make_unique<Triangulation>(points);
 }
 

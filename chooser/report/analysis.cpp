@@ -87,7 +87,8 @@ Analysis analyse(spatial::PointFile file) {
   a.errors = evidence::errors_evidence(points, a.variogram, a.lines.line_of_point);
   a.settings = spatial::default_settings(points, a.variogram);
   // The trend surface of the order the trend test kept (order 1 when none).
-  a.settings.trend_order = std::max(1, a.trend.order);
+  a.settings.trend_surface.order = std::max(1, a.trend.order);
+  a.cross_validation = spatial::default_cross_validation(points, a.variogram);
   return a;
 }
 
@@ -110,13 +111,14 @@ CvPart cross_validation_part(const Analysis& analysis, spatial::Folds folds) {
     part.folds_text = "Leave-one-out: each point predicted from all the others.";
   } else {
     part.folds = "blocks";
-    const double side = analysis.settings.block_size > 0 ? analysis.settings.block_size
-                                                         : spatial::default_block_size(points);
+    const spatial::CrossValidationSettings& cv = analysis.cross_validation;
+    const double side = cv.block_size > 0 ? cv.block_size : spatial::default_block_size(points);
     part.folds_text = "Spatial blocks: square blocks of side " + number(side, 4) + ", dealt to " +
-                      std::to_string(analysis.settings.folds) +
+                      std::to_string(cv.folds) +
                       " folds; each fold is predicted from the points of the others.";
   }
-  for (const spatial::CvResult& cv : spatial::cross_validate(points, folds, analysis.settings)) {
+  for (const spatial::CvResult& cv :
+       spatial::cross_validate(points, folds, analysis.settings, analysis.cross_validation)) {
     const spatial::MethodInfo& info = spatial::method_info(cv.method);
     part.rows.push_back({std::string(info.name), std::string(info.title), cv.rmse, cv.mean_error,
                          cv.msse, cv.predicted, cv.failed});

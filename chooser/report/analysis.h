@@ -1,6 +1,7 @@
 // Everything the data say, computed once from a file of points: the census,
-// the evidence for each data question, the variogram and the gridders'
-// settings; and from these the report and the cross-validation table.
+// the evidence for each data question, the variogram, the gridders' and the
+// cross-validation's settings; and from these the report and the
+// cross-validation table.
 #pragma once
 
 #include <optional>
@@ -28,6 +29,7 @@ struct Analysis {
   spatial::VariogramFit variogram;
   evidence::ErrorsEvidence errors;
   spatial::GridderSettings settings;
+  spatial::CrossValidationSettings cross_validation;
 };
 
 // The file must hold at least one point.

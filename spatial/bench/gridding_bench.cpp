@@ -23,12 +23,19 @@ const GridderSettings& settings_10k() {
   return settings;
 }
 
+const CrossValidationSettings& blocks_10k() {
+  static const CrossValidationSettings blocks =
+      default_cross_validation(points_10k(), fit_variogram(points_10k()));
+  return blocks;
+}
+
 // What the report does: the variogram, the settings, the whole table.
 void BM_CrossValidatedTable(benchmark::State& state) {
   for (auto _ : state) {
     const auto fit = fit_variogram(points_10k());
     const auto table =
-        cross_validate(points_10k(), Folds::blocks, default_settings(points_10k(), fit));
+        cross_validate(points_10k(), Folds::blocks, default_settings(points_10k(), fit),
+                       default_cross_validation(points_10k(), fit));
     benchmark::DoNotOptimize(table.data());
   }
 }
@@ -43,8 +50,9 @@ void BM_MethodByBlocks(benchmark::State& state) {
   const auto method = static_cast<Method>(state.range(0));
   state.SetLabel(std::string(method_info(method).name));
   const auto& settings = settings_10k();  // the fit outside the timing
+  const auto& blocks = blocks_10k();
   for (auto _ : state)
-    benchmark::DoNotOptimize(cross_validate(method, points_10k(), Folds::blocks, settings));
+    benchmark::DoNotOptimize(cross_validate(method, points_10k(), Folds::blocks, settings, blocks));
 }
 BENCHMARK(BM_MethodByBlocks)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 

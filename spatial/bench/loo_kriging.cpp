@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   double x = 0, y = 0, z = 0;
   while (in >> x >> y >> z) points.push_back({x, y, z});
   spatial::GridderSettings s;
-  s.variogram = {spatial::VariogramKind::spherical, std::atof(argv[2]), std::atof(argv[3]),
-                 std::atof(argv[4])};
-  s.kriging_neighbours = static_cast<std::size_t>(std::atol(argv[5]));
+  s.kriging.variogram = {spatial::VariogramKind::spherical, std::atof(argv[2]), std::atof(argv[3]),
+                         std::atof(argv[4])};
+  s.kriging.neighbours = static_cast<std::size_t>(std::atol(argv[5]));
   const auto start = std::chrono::steady_clock::now();
   const auto r = spatial::cross_validate(spatial::Method::kriging, points, spatial::Folds::loo, s);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -10,6 +10,7 @@
 
 namespace {
 
+using spatial::CrossValidationSettings;
 using spatial::Folds;
 using spatial::GridderSettings;
 using spatial::Method;
@@ -36,18 +37,23 @@ std::pair<double, double> south_west(const Points& points) {
   return {x0, y0};
 }
 
-GridderSettings block_settings(double side) {
+// The gridders' settings of these tests, and square blocks of the side.
+GridderSettings settings() {
   GridderSettings s;
-  s.block_size = side;
-  s.variogram = {spatial::VariogramKind::exponential, 0.05, 1.0, 100.0};
+  s.kriging.variogram = {spatial::VariogramKind::exponential, 0.05, 1.0, 100.0};
   return s;
+}
+CrossValidationSettings blocks(double side) {
+  CrossValidationSettings cv;
+  cv.block_size = side;
+  return cv;
 }
 
 // A block's points share a fold, every fold has blocks, and the same seed
 // deals the same folds.
 TEST(CrossValidation, BlocksStayTogetherInTheirFolds) {
   const Points points = uniform_points(600);
-  const auto s = block_settings(150.0);
+  const auto s = blocks(150.0);
   const auto folds = spatial::block_folds(points, s);
   EXPECT_EQ(folds, spatial::block_folds(points, s));
   std::map<std::pair<int, int>, int> fold_of_block;
@@ -69,10 +75,10 @@ TEST(CrossValidation, NoPointPredictedFromItsOwnBlock) {
   Points points = uniform_points(500);
   for (std::size_t i = 0; i < points.size(); ++i) points[i].z = static_cast<double>(i);
   for (double side : {100.0, 250.0}) {
-    const auto s = block_settings(side);
+    const auto s = blocks(side);
     const auto folds = spatial::block_folds(points, s);
-    const auto predicted =
-        spatial::cross_validation_predictions(Method::nearest, points, Folds::blocks, s);
+    const auto predicted = spatial::cross_validation_predictions(Method::nearest, points,
+                                                                 Folds::blocks, settings(), s);
     for (std::size_t i = 0; i < points.size(); ++i) {
       ASSERT_FALSE(std::isnan(predicted[i].z));
       const auto source = static_cast<std::size_t>(predicted[i].z);
@@ -89,7 +95,8 @@ TEST(CrossValidation, NoPointPredictedFromItsOwnBlock) {
 // by hand: errors +1, -1, -2, +4.
 TEST(CrossValidation, LeaveOneOutTalliesWorkedByHand) {
   const Points points{{0, 0, 1}, {1, 0, 2}, {3, 0, 4}, {6, 0, 0}};
-  const auto r = spatial::cross_validate(Method::nearest, points, Folds::loo, block_settings(1.0));
+  const auto r =
+      spatial::cross_validate(Method::nearest, points, Folds::loo, settings(), blocks(1.0));
   EXPECT_DOUBLE_EQ(r.rmse, std::sqrt(22.0 / 4.0));
   EXPECT_DOUBLE_EQ(r.mean_error, 0.5);
   EXPECT_EQ(r.predicted, 4u);
@@ -102,7 +109,7 @@ TEST(CrossValidation, LeaveOneOutTalliesWorkedByHand) {
 TEST(CrossValidation, FailuresCountedApart) {
   const Points points{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {10, 10, 4}, {5, 5, 2.5}};
   const auto r =
-      spatial::cross_validate(Method::triangulation, points, Folds::loo, block_settings(1.0));
+      spatial::cross_validate(Method::triangulation, points, Folds::loo, settings(), blocks(1.0));
   EXPECT_EQ(r.failed, 4u);
   EXPECT_EQ(r.predicted, 1u);
   EXPECT_NEAR(r.rmse, 0.0, 1e-12);
@@ -113,7 +120,7 @@ TEST(CrossValidation, FailuresCountedApart) {
 TEST(CrossValidation, TableOfAllMethods) {
   const Points points = uniform_points(400);
   for (auto folds : {Folds::blocks, Folds::loo}) {
-    const auto table = spatial::cross_validate(points, folds, block_settings(200.0));
+    const auto table = spatial::cross_validate(points, folds, settings(), blocks(200.0));
     ASSERT_EQ(table.size(), spatial::methods().size());
     for (std::size_t k = 0; k < table.size(); ++k) {
       const auto& r = table[k];
@@ -138,8 +145,9 @@ TEST(CrossValidation, DegenerateDataAccountedFor) {
   for (const auto& points : cases) {
     const auto fit = spatial::fit_variogram(points);
     const auto s = spatial::default_settings(points, fit);
+    const auto cv = spatial::default_cross_validation(points, fit);
     for (auto folds : {Folds::blocks, Folds::loo}) {
-      for (const auto& r : spatial::cross_validate(points, folds, s)) {
+      for (const auto& r : spatial::cross_validate(points, folds, s, cv)) {
         EXPECT_EQ(r.predicted + r.failed, points.size()) << spatial::method_info(r.method).name;
         if (r.predicted > 0) {
           EXPECT_TRUE(std::isfinite(r.rmse)) << spatial::method_info(r.method).name;

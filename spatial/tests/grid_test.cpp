@@ -41,7 +41,7 @@ TEST(GridFiles, GridOverThePointsBox) {
   for (double x : {100.0, 137.0, 163.0, 210.0})
     for (double y : {50.0, 81.0, 120.0}) points.push_back({x, y, plane(x, y)});
   GridderSettings s;
-  s.trend_order = 1;
+  s.trend_surface.order = 1;
   const Grid g = spatial::make_grid(Method::trend_surface, points, 25.0, s);
   EXPECT_EQ(g.nx, 6);  // 100, 125, ..., 225: the last column beyond x = 210
   EXPECT_EQ(g.ny, 4);  // 50, 75, 100, 125: the last row beyond y = 120

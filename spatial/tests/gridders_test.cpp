@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "spatial/cross_validation.h"
 #include "spatial/methods.h"
 
 namespace {
@@ -39,9 +40,9 @@ double smooth(double x, double y) {
 
 GridderSettings settings_for_tests() {
   GridderSettings s;
-  s.variogram = VariogramModel{VariogramKind::spherical, 0.0, 1.0, 60.0};
-  s.trend_order = 2;
-  s.fourier_harmonics = 2;
+  s.kriging.variogram = VariogramModel{VariogramKind::spherical, 0.0, 1.0, 60.0};
+  s.trend_surface.order = 2;
+  s.double_fourier.harmonics = 2;
   return s;
 }
 
@@ -61,7 +62,7 @@ TEST(Gridders, ExactAtTheDataPoints) {
                         {Method::kriging, 0.3}};
   for (const auto& c : cases) {
     GridderSettings s = settings_for_tests();
-    s.variogram.nugget = c.nugget;
+    s.kriging.variogram.nugget = c.nugget;
     const auto gridder = make_gridder(c.method, points, s);
     for (const auto& p : points) {
       const auto got = gridder->predict(p.x, p.y);
@@ -84,7 +85,7 @@ TEST(Gridders, PlaneReproduced) {
                                           {Method::trend_surface, 3}};
   for (const auto& [method, order] : cases) {
     GridderSettings s = settings_for_tests();
-    s.trend_order = order;
+    s.trend_surface.order = order;
     const auto gridder = make_gridder(method, points, s);
     for (int i = 0; i < 10; ++i)
       for (int j = 0; j < 9; ++j) {
@@ -110,7 +111,7 @@ TEST(Gridders, InverseDistanceBetweenTwoPoints) {
   const Case cases[] = {{0.5, 10.0, 1.2}, {1.0, 10.0, 2.0}, {0.5, 1.0, 1.0}, {-5.0, 1.0, NAN}};
   for (const auto& c : cases) {
     GridderSettings s = settings_for_tests();
-    s.search_radius = c.radius;
+    s.inverse_distance.search_radius = c.radius;
     const double got = make_gridder(Method::inverse_distance, points, s)->predict(c.x, 0.0).z;
     if (std::isnan(c.expected))
       EXPECT_TRUE(std::isnan(got));
@@ -129,8 +130,8 @@ TEST(Gridders, KrigingWeightsSumToOne) {
                                    {VariogramKind::gaussian, 0.01, 5.0, 25.0}};
   for (const auto& m : models) {
     GridderSettings s = settings_for_tests();
-    s.variogram = m;
-    s.kriging_neighbours = 12;
+    s.kriging.variogram = m;
+    s.kriging.neighbours = 12;
     const auto gridder = make_gridder(Method::kriging, points, s);
     double previous = -1;
     for (double x : {50.3, 80.0, 130.0, 400.0}) {
@@ -167,9 +168,9 @@ TEST(Gridders, LeaveOneOutIsARefitWithoutThePoint) {
   points.push_back(points[10]);  // a coincident pair
   points.back().z += 0.5;
   GridderSettings s = settings_for_tests();
-  s.variogram.nugget = 0.1;
-  s.idw_neighbours = 10;
-  s.kriging_neighbours = 15;
+  s.kriging.variogram.nugget = 0.1;
+  s.inverse_distance.neighbours = 10;
+  s.kriging.neighbours = 15;
   for (const auto& info : spatial::methods()) {
     auto all = make_gridder(info.method, points, s);
     for (std::size_t i : {2u, 10u, 37u, 64u, 99u, 120u}) {
@@ -239,11 +240,12 @@ TEST(Gridders, DefaultSettingsFromTheData) {
     spatial::VariogramFit fit;
     fit.best = c.model;
     const auto s = spatial::default_settings(points, fit);
-    EXPECT_EQ(s.fourier_harmonics, c.harmonics) << c.points;
-    EXPECT_NEAR(s.block_size, c.block, 1e-12) << c.points;
-    EXPECT_NEAR(s.search_radius, std::hypot(100.0, 100.0) / 3.0, 1e-12);
-    EXPECT_EQ(s.idw_power, 2.0);
-    EXPECT_EQ(s.variogram.range, c.model.range);
+    const auto cv = spatial::default_cross_validation(points, fit);
+    EXPECT_EQ(s.double_fourier.harmonics, c.harmonics) << c.points;
+    EXPECT_NEAR(cv.block_size, c.block, 1e-12) << c.points;
+    EXPECT_NEAR(s.inverse_distance.search_radius, std::hypot(100.0, 100.0) / 3.0, 1e-12);
+    EXPECT_EQ(s.inverse_distance.power, 2.0);
+    EXPECT_EQ(s.kriging.variogram.range, c.model.range);
   }
 }
 
@@ -267,10 +269,10 @@ TEST(Gridders, TheSamePredictionsInAnyUnitOfLength) {
     Points points = given;
     for (auto& p : points) p.x *= scale, p.y *= scale;
     GridderSettings s = base;
-    s.variogram.range *= scale;
-    s.search_radius = 40.0 * scale;
+    s.kriging.variogram.range *= scale;
+    s.inverse_distance.search_radius = 40.0 * scale;
     GridderSettings unscaled = base;
-    unscaled.search_radius = 40.0;
+    unscaled.inverse_distance.search_radius = 40.0;
     for (const auto& info : spatial::methods()) {
       SCOPED_TRACE(std::string(info.name) + " at a scale of " + std::to_string(std::log10(scale)));
       const auto want = make_gridder(info.method, given, unscaled);

@@ -76,12 +76,12 @@ TEST_F(GstatAgreement, LeaveOneOutKrigingAndInverseDistance) {
   const auto fits = spatial::testing::read_csv(file("fits.csv"));
   const auto gstat = spatial::testing::read_csv(file("krige_cv.csv"));
   GridderSettings s;
-  s.variogram = {VariogramKind::spherical, fits.at("nugget")[0], fits.at("psill")[0],
-                 fits.at("range")[0]};
-  s.kriging_neighbours = nmax;
-  s.idw_neighbours = nmax;
-  s.search_radius = INFINITY;
-  s.idw_power = 2.0;
+  s.kriging.variogram = {VariogramKind::spherical, fits.at("nugget")[0], fits.at("psill")[0],
+                         fits.at("range")[0]};
+  s.kriging.neighbours = nmax;
+  s.inverse_distance.neighbours = nmax;
+  s.inverse_distance.search_radius = INFINITY;
+  s.inverse_distance.power = 2.0;
   const auto kriged =
       spatial::cross_validation_predictions(Method::kriging, points_, Folds::loo, s);
   const auto idw =

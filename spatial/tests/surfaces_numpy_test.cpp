@@ -32,8 +32,8 @@ TEST(Surfaces, AgreeWithNumpyLeastSquares) {
         << dir.read("err.txt");
     const auto points = spatial::testing::read_xyz(file);
     spatial::GridderSettings s;
-    s.trend_order = c.order;
-    s.fourier_harmonics = c.harmonics;
+    s.trend_surface.order = c.order;
+    s.double_fourier.harmonics = c.harmonics;
     const auto trend = make_gridder(Method::trend_surface, points, s);
     const auto fourier = make_gridder(Method::double_fourier, points, s);
     std::ifstream numpy(dir.path() / "numpy.txt");
