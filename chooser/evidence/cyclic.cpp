@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chooser/evidence/neighbours.h"
+#include "chooser/evidence/thresholds.h"
 #include "chooser/evidence/wording.h"
 #include "spatial/frame.h"
 
@@ -18,53 +19,6 @@ using spatial::Points;
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-
-// The thresholds of the cyclic test, each with its reason.
-struct CyclicRules {
-  // The wavevectors tried lie on a grid of spacing 1 / (2 L), L the larger
-  // side of the data's rectangle: twice as fine as the resolution 1 / L, so
-  // that a wave between grid nodes loses little of its power.
-  double oversampling = 2.0;
-  // Wavelengths from L / 3 (a cycle repeats at least three times across
-  // the data: one wave over the area is a trend or a bump, and two are what
-  // a cubic trend surface leaves of a smooth surface or of a dome) down to
-  // L / 20, and never below 4 times the median spacing of the points
-  // (shorter waves are not sampled).
-  double min_cycles = 3.0;
-  double shortest_of_side = 1.0 / 20.0;
-  double shortest_of_spacing = 4.0;
-  // On survey lines a wave is sampled across them only at the line spacing
-  // D: one shorter than 2 D, the Nyquist wavelength (Shannon, C.E. 1949,
-  // Proc. IRE 37, 10-21), has aliases across the lines as strong as itself,
-  // among them the long waves of the surface (what a trend of order 3 leaves),
-  // and cannot be told from them. D is taken as the area of the data's
-  // rectangle over the length of line, the number of points on lines times
-  // the median spacing: the spacing of parallel lines (the inverse of the
-  // length of line per unit area).
-  double shortest_of_line_spacing = 2.0;
-  // A peak is significant when the chance of one as strong in white noise,
-  // over all the wavevectors tried, is below 1%.
-  double false_alarm = 0.01;
-  // A cycle a geologist maps carries at least a tenth of the variance left
-  // after the trend: spatially correlated noise has a broad spectrum whose
-  // strongest single wave carries far less, though it is significant
-  // against white noise.
-  double min_share = 0.1;
-  // Red noise: a spatially correlated surface puts its power in the longest
-  // waves, where the strongest wave beats white noise by far. The peak is
-  // also judged against the background at its own wavenumber, the median
-  // power of the waves in the ring of |k| within one grid step of its own
-  // (three steps wide, a resolution cell and a half), as the median-smoothed
-  // background spectrum of Mann, M.E. and Lees, J.M. 1996, Climatic Change
-  // 33, 409-445: in a Gaussian background the power of one wave is its
-  // background S times an exponential variable (chi-squared of 2 degrees
-  // of freedom over 2), of median S ln 2, so P(power / S > q) = e^-q, and the
-  // largest of the M waves tried exceeds q with 1 - (1 - e^-q)^M. The test
-  // takes the background as the same in every direction.
-  int background_ring_halfwidth = 1;
-  double background_false_alarm = 0.01;
-  std::size_t min_points = 10;
-};
 
 // Takes off the mean of each line's values (a point on no line, -1, goes
 // with the others on none), or the mean of all when there are no lines:

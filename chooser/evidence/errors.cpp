@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "chooser/evidence/thresholds.h"
 #include "spatial/frame.h"
 #include "spatial/point_index.h"
 
@@ -21,22 +22,6 @@ using spatial::Points;
 using spatial::VariogramFit;
 
 namespace {
-
-// Both statistics are the share of the data's variance that is error: the
-// nugget over the sill, and at crossings the mean squared difference of two
-// lines' values over twice the variance (each value carries its own error,
-// E[(e1 - e2)^2] = 2 var(e)). The classes are those of Cambardella et al.
-// (1994), Soil Science Society of America Journal 58, 1501-1511: up to 0.25
-// strong spatial dependence, the errors small beside the mapped surface;
-// from 0.25 to 0.75 moderate, a mappable surface under a large part of
-// unstructured variance: large errors; above 0.75 weak, the variogram shows
-// almost no structure at the spacing of the data, and its nugget cannot be
-// told from a surface that varies faster than that spacing, so it is no
-// evidence of errors.
-constexpr double large_share = 0.25;
-constexpr double structureless_share = 0.75;
-// Fewer crossings than this tell nothing of the error.
-constexpr std::size_t fewest_crossings = 3;
 
 std::string format(const char* pattern, double a, double b = 0.0, double c = 0.0) {
   char text[256];
@@ -104,6 +89,7 @@ Crossings find_crossings(const Points& given, const std::vector<int>& line_of) {
 
 ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
                                const std::vector<int>& line_of) {
+  const ErrorsRules rules;
   ErrorsEvidence out{};
   // The sill as far as the variogram reaches: where the model's range lies
   // beyond the largest lag its sill is an extrapolation, and the model's
@@ -131,18 +117,19 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
   const bool defined = out.undefined_ratio.empty();
 
   auto& e = out.evidence;
-  e.threshold = large_share;
+  e.threshold = rules.large_share;
   e.statistic = "nugget-to-sill ratio";
   e.value = out.nugget_to_sill;
-  const bool structureless = out.nugget_to_sill > structureless_share;
-  e.answer = out.nugget_to_sill > large_share && !structureless;
+  const bool structureless = out.nugget_to_sill > rules.structureless_share;
+  e.answer = out.nugget_to_sill > rules.large_share && !structureless;
   e.detail =
       std::string("Variogram, ") + std::string(kind_name(fit.best.kind)) +
       format(" model: nugget %.4g, sill %.4g, range %.4g", fit.best.nugget, fit.best.sill(),
              fit.best.range) +
       (defined ? format("; nugget-to-sill ratio %.2f.", out.nugget_to_sill)
                : "; nugget-to-sill ratio undefined: " + out.undefined_ratio + ".") +
-      format(" From %.2f to %.2f the nugget is a large part of", large_share, structureless_share) +
+      format(" From %.2f to %.2f the nugget is a large part of", rules.large_share,
+             rules.structureless_share) +
       " the variance of a mappable surface: large errors; above, the variogram shows no structure "
       "at the"
       " data's spacing and the nugget is no evidence of errors.";
@@ -155,10 +142,10 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
                 " spacing, no sign of errors. Suggested answer: no.";
   else
     e.summary = format("The variogram's nugget is %.0f%% of its sill (large errors from %.0f%%).",
-                       100.0 * out.nugget_to_sill, 100.0 * large_share) +
+                       100.0 * out.nugget_to_sill, 100.0 * rules.large_share) +
                 (e.answer ? " Suggested answer: yes." : " Suggested answer: no.");
 
-  if (crossings.count >= fewest_crossings && variance > 0) {
+  if (crossings.count >= rules.fewest_crossings && variance > 0) {
     out.crossing_rms = crossings.rms;
     const double share = crossings.rms * crossings.rms / (2.0 * variance);
     e.detail += format(
@@ -166,14 +153,14 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
                     "deviation of %.4g",
                     static_cast<double>(crossings.count), crossings.rms, std::sqrt(variance)) +
                 format(": an error share of %.2f.", share);
-    if (share > large_share && !e.answer) {
+    if (share > rules.large_share && !e.answer) {
       e.answer = true;
       e.statistic = "error share at line crossings";
       e.value = share;
       e.summary =
           format("Where lines cross, values differ by %.3g rms (std. dev. %.3g):", crossings.rms,
                  std::sqrt(variance)) +
-          format(" error share %.2f > %.2f. Suggested answer: yes.", share, large_share);
+          format(" error share %.2f > %.2f. Suggested answer: yes.", share, rules.large_share);
     }
   }
   return out;

@@ -4,28 +4,14 @@
 #include <deque>
 #include <numeric>
 
+#include "chooser/evidence/thresholds.h"
+
 namespace chooser::evidence {
 
 using spatial::Point;
 using spatial::Points;
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
-
-// The thresholds of the tracing, each with its reason.
-struct TraceRules {
-  // The next point of a line lies within 20 degrees of its direction and
-  // 2.5 spacings: a line bends little from one point to the next, a point or
-  // two may be missing, and a parallel line at least 2 spacings away (the
-  // line test's gap) is 2 / sin 20 = 5.8 spacings off in that cone.
-  double cone_cos = std::cos(20.0 * pi / 180.0);
-  double reach = 2.5;
-  // Two lines that meet are one when they run within 20 degrees of each
-  // other there; lines crossing at a larger angle are kept apart.
-  double same_way_cos = std::cos(20.0 * pi / 180.0);
-  std::size_t searched = 16;  // neighbours looked at ahead of each point
-};
 
 std::size_t find_root(std::vector<std::size_t>& parent, std::size_t i) {
   while (parent[i] != i) {

@@ -8,6 +8,7 @@
 
 #include "chooser/evidence/line_trace.h"
 #include "chooser/evidence/neighbours.h"
+#include "chooser/evidence/thresholds.h"
 #include "chooser/evidence/wording.h"
 #include "spatial/frame.h"
 
@@ -18,40 +19,6 @@ using spatial::Point;
 using spatial::Points;
 
 namespace {
-
-// The thresholds of the line test, each with its reason.
-struct LineRules {
-  // The two nearest neighbours lie on opposite sides when the angle between
-  // them, seen from the point, is at least 150 degrees: a survey line bends
-  // little over two stations, while in random scatter the angle is uniform
-  // over 0..180, so only about one point in six passes by chance.
-  double opposite_cos = std::cos(150.0 * 3.14159265358979323846 / 180.0);
-  // A neighbour is off the line when its direction is more than 30 degrees
-  // from the line through the two nearest neighbours.
-  double off_line_sin = 0.5;
-  // The nearest neighbour off the line must be at least twice as far as the
-  // spacing along it: on a regular grid the neighbours across are as near as
-  // those along (ratio 1), in scatter and clusters a ratio of 2 is rare,
-  // while survey lines and tracks are sampled far more densely along than
-  // between them.
-  double across_to_along = 2.0;
-  // Neighbours searched (the point itself included) for one off the line
-  // and for the next station across a gap.
-  std::size_t searched = 48;
-  // Across a gap where the line crosses another (whose points are too near
-  // for the test above), a station links to the next one ahead within 10
-  // degrees of its line and 8 spacings: a parallel line twice the spacing
-  // away is then 2 / sin 10 = 11.5 spacings off, out of reach.
-  double gap_sin = std::sin(10.0 * 3.14159265358979323846 / 180.0);
-  double gap_spacings = 8.0;
-  // Two linked points run the same way when their lines differ by at most 30
-  // degrees; this keeps crossing lines apart.
-  double same_way_cos = std::cos(30.0 * 3.14159265358979323846 / 180.0);
-  // A line holds at least 5 points: fewer are chance alignments.
-  std::size_t min_line_points = 5;
-  // The data read as lines when at least half the points lie on lines.
-  double share_threshold = 0.5;
-};
 
 struct Station {
   bool on_line = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "chooser/evidence/thresholds.h"
 #include "chooser/evidence/wording.h"
 #include "spatial/frame.h"
 
@@ -16,20 +17,6 @@ using spatial::Point;
 using spatial::Points;
 
 namespace {
-
-// The thresholds of the trend test, each with its reason.
-struct TrendRules {
-  // Each order enters when its F-test against the order chosen before it
-  // gives p < 0.01 (Davis, J.C. 2002, Statistics and Data Analysis in
-  // Geology, 3rd ed., Wiley, New York, chapter 5, trend surface analysis: the
-  // analysis of variance of nested trend surfaces).
-  double alpha = 0.01;
-  // With many points a faint trend is significant; it is a regional trend
-  // worth taking out before gridding only when it explains at least a fifth
-  // of the variance of z.
-  double min_r_squared = 0.2;
-  int max_order = 3;
-};
 
 constexpr int terms_of(int order) {
   return (order + 1) * (order + 2) / 2;
