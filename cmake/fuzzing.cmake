@@ -9,7 +9,8 @@ endif()
 
 # -O1 as libFuzzer advises: a plain Debug build runs the screen copies of the
 # console too slowly for the time the fuzzers get.
-foreach(library fmtio tti burial_history burial_dialogue chooser_console chooser_core chooser_data well_cli)
+foreach(library fmtio tti burial_history burial_dialogue chooser_console chooser_knowledge
+        chooser_screens spatial chooser_evidence well_cli)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -O1)
 endforeach()
 
@@ -26,6 +27,7 @@ endfunction()
 basin_fuzzer(format_fuzz fmtio/fuzz/format_fuzz.cpp fmtio)
 basin_fuzzer(list_read_fuzz fmtio/fuzz/list_read_fuzz.cpp fmtio)
 basin_fuzzer(dialogue_fuzz burial/fuzz/dialogue_fuzz.cpp burial_dialogue)
-basin_fuzzer(keys_fuzz chooser/fuzz/keys_fuzz.cpp chooser_core)
-basin_fuzzer(points_fuzz chooser/data/fuzz/points_fuzz.cpp chooser_data)
+basin_fuzzer(keys_fuzz chooser/screens/fuzz/keys_fuzz.cpp chooser_screens)
+basin_fuzzer(points_fuzz chooser/evidence/fuzz/points_fuzz.cpp chooser_evidence)
+target_link_libraries(points_fuzz PRIVATE basin_text)
 basin_fuzzer(well_inputs_fuzz well/fuzz/inputs_fuzz.cpp well_cli)

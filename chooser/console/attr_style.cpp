@@ -1,6 +1,6 @@
-#include "console/attr_style.h"
+#include "chooser/console/attr_style.h"
 
-namespace console {
+namespace chooser::console {
 
 Style colour_style(Attr attr, int pair_base) {
   Style style;
@@ -22,4 +22,4 @@ Style monochrome_style(Attr attr) {
   return style;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -2,9 +2,9 @@
 // terminal, normal, bold and reverse for a monochrome one.
 #pragma once
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 struct Style {
   int foreground = 7;  // terminal colour numbers (0 black, 1 red, ... 7 white)
@@ -31,4 +31,4 @@ Style colour_style(Attr attr, int pair_base);
 // Monochrome: 0x07 normal, 0x0F bold, 0x70 (any background) reverse.
 Style monochrome_style(Attr attr);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,9 +1,9 @@
-#include "console/case_tables.h"
+#include "chooser/console/case_tables.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 using Pair = std::pair<std::uint8_t, std::uint8_t>;
@@ -36,4 +36,4 @@ constexpr std::array<std::uint8_t, 256> make_table(const Pair (&pairs)[N], char 
 const std::array<std::uint8_t, 256> upper_case_table = make_table(upper_pairs, 'a', 'A');
 const std::array<std::uint8_t, 256> lower_case_table = make_table(lower_pairs, 'A', 'a');
 
-}  // namespace console
+}  // namespace chooser::console

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace console {
+namespace chooser::console {
 
 // For each character, its upper-case form: 'a'..'z' and the accented
 // letters of the code page (several become a plain capital).
@@ -14,4 +14,4 @@ extern const std::array<std::uint8_t, 256> upper_case_table;
 // code page that have a lower-case partner.
 extern const std::array<std::uint8_t, 256> lower_case_table;
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,13 +1,13 @@
 // The window operations of the console: making, raising, selecting,
 // clearing and removing windows, the cursor, and the end of the program.
-#include "console/console.h"
+#include "chooser/console/console.h"
 
 #include <utility>
 
-#include "console/console_errors.h"
-#include "console/console_state.h"
+#include "chooser/console/console_errors.h"
+#include "chooser/console/console_state.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 bool valid_number(int number) {
@@ -148,4 +148,4 @@ void Console::end_program() {
   state_->end_with_message(0);
 }
 
-}  // namespace console
+}  // namespace chooser::console

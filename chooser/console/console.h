@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace chooser::console {
 
 using Attr = std::uint8_t;
 
@@ -174,4 +174,4 @@ int run_on_terminal(const std::function<void(Console&)>& program);
 // Runs a program on an in-memory device; returns the status of its end.
 int run_in_memory(MemoryDevice& device, const std::function<void(Console&)>& program);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,8 +1,8 @@
-#include "console/console_errors.h"
+#include "chooser/console/console_errors.h"
 
 #include <string_view>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 struct ErrorMessage {
@@ -31,4 +31,4 @@ std::string console_error_text(int number) {
   return text;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace console {
+namespace chooser::console {
 
 inline constexpr int error_window_geometry = 1000;
 inline constexpr int error_cursor_outside = 1001;
@@ -14,4 +14,4 @@ inline constexpr int error_table_full = 1016;
 // The line shown on the bottom row for a console error.
 std::string console_error_text(int number);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/console_state.h"
+#include "chooser/console/console_state.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr std::size_t line_capacity = 127;
@@ -136,4 +136,4 @@ void Console::sound_bell() {
   s.act_on(s.keyboard.drop_pending());
 }
 
-}  // namespace console
+}  // namespace chooser::console

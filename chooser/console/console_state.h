@@ -5,12 +5,12 @@
 #include <exception>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/keyboard.h"
-#include "console/presenter.h"
-#include "console/screen_model.h"
+#include "chooser/console/console.h"
+#include "chooser/console/keyboard.h"
+#include "chooser/console/presenter.h"
+#include "chooser/console/screen_model.h"
 
-namespace console {
+namespace chooser::console {
 
 // Exit statuses of the ends that are not the program's own.
 inline constexpr int user_break_status = 130;
@@ -68,4 +68,4 @@ class Operation {
   int exceptions_ = std::uncaught_exceptions();
 };
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/console_state.h"
+#include "chooser/console/console_state.h"
 
-namespace console {
+namespace chooser::console {
 
 void Console::State::write(std::string_view text) {
   // A look at the keyboard ends the program or pauses; it never changes
@@ -37,4 +37,4 @@ void Console::new_line() {
   write_text("\n");
 }
 
-}  // namespace console
+}  // namespace chooser::console

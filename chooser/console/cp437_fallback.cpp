@@ -1,9 +1,9 @@
-#include "console/cp437_fallback.h"
+#include "chooser/console/cp437_fallback.h"
 
 #include <cstddef>
 #include <utility>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 using F = Fallback;
@@ -92,4 +92,4 @@ char plain_text(Fallback fallback) {
   return '?';
 }
 
-}  // namespace console
+}  // namespace chooser::console

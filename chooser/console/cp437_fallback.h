@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace console {
+namespace chooser::console {
 
 enum class Fallback : std::uint8_t {
   question_mark,
@@ -45,4 +45,4 @@ extern const std::array<Fallback, 256> cp437_fallback;
 // the frames, # for blocks, and so on.
 char plain_text(Fallback fallback);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,10 +1,10 @@
-#include "console/cp437_unicode.h"
+#include "chooser/console/cp437_unicode.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-namespace console {
+namespace chooser::console {
 
 // clang-format off
 const std::array<char32_t, 256> cp437_to_unicode = {
@@ -94,4 +94,4 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
   return found->code;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace console {
+namespace chooser::console {
 
 // The Unicode character shown for each of the 256 code-page-437 characters.
 // 0x00 shows as a blank.
@@ -17,4 +17,4 @@ extern const std::array<char32_t, 256> cp437_to_unicode;
 // a character the code page does not hold.
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
 
-}  // namespace console
+}  // namespace chooser::console

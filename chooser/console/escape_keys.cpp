@@ -1,4 +1,4 @@
-#include "console/escape_keys.h"
+#include "chooser/console/escape_keys.h"
 
 #include <curses.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 struct EscapeSequence {
@@ -45,4 +45,4 @@ void set_up_escape_keys() {
   }
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,7 +3,7 @@
 // over a slow or remote link, where the rest of a sequence can come later.
 #pragma once
 
-namespace console {
+namespace chooser::console {
 
 // The Escape delay when ESCDELAY is not set, or set to something that is not
 // a number of milliseconds from 0 to max_escape_delay_ms.
@@ -19,4 +19,4 @@ int escape_delay_ms(const char* setting);
 // lists.
 void set_up_escape_keys();
 
-}  // namespace console
+}  // namespace chooser::console

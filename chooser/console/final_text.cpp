@@ -1,14 +1,14 @@
-#include "console/final_text.h"
+#include "chooser/console/final_text.h"
 
 #include <algorithm>
 #include <climits>
 #include <cwchar>
 
-#include "console/cp437_fallback.h"
-#include "console/cp437_unicode.h"
-#include "console/terminal_size.h"
+#include "chooser/console/cp437_fallback.h"
+#include "chooser/console/cp437_unicode.h"
+#include "chooser/console/terminal_size.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 bool blank(const Cell& cell) {
@@ -80,4 +80,4 @@ std::string final_text_for_terminal(const Screen& screen) {
   return final_text(screen, glyphs_for(locale_bytes), size ? size->cols : screen_cols);
 }
 
-}  // namespace console
+}  // namespace chooser::console

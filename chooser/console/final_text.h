@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 // How each code-page-437 character is printed, as bytes.
 using Glyphs = std::array<std::string, 256>;
@@ -36,4 +36,4 @@ std::string final_text(const Screen& screen, const Glyphs& glyphs, int width);
 // as it is now (the whole width when it reports none).
 std::string final_text_for_terminal(const Screen& screen);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,12 +1,12 @@
-#include "console/key_map.h"
+#include "chooser/console/key_map.h"
 
 #include <curses.h>
 
 #include <cstdint>
 
-#include "console/cp437_unicode.h"
+#include "chooser/console/cp437_unicode.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 struct ScanCode {
@@ -80,4 +80,4 @@ std::optional<DeviceKey> key_from_curses(int code) {
   return std::nullopt;
 }
 
-}  // namespace console
+}  // namespace chooser::console

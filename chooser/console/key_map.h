@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 // A typed character; nullopt for one the code page does not hold.
 std::optional<DeviceKey> key_from_char(char32_t ch);
@@ -16,4 +16,4 @@ std::optional<DeviceKey> key_from_char(char32_t ch);
 // without a PC equivalent.
 std::optional<DeviceKey> key_from_curses(int code);
 
-}  // namespace console
+}  // namespace chooser::console

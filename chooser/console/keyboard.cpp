@@ -1,6 +1,6 @@
-#include "console/keyboard.h"
+#include "chooser/console/keyboard.h"
 
-namespace console {
+namespace chooser::console {
 
 Keyboard::Event Keyboard::take(const DeviceKey& key) {
   if (key.kind == DeviceKey::Kind::user_break) return Event::user_break;
@@ -35,4 +35,4 @@ bool Keyboard::switch_printer_echo(const DeviceKey& key) {
   return true;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -9,9 +9,9 @@
 #include <deque>
 #include <optional>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 inline constexpr std::size_t type_ahead_capacity = 128;
 
@@ -57,4 +57,4 @@ class Keyboard {
   bool printer_echo_ = false;  // there is no printer to echo to
 };
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,11 +1,11 @@
-#include "console/leave_sequence.h"
+#include "chooser/console/leave_sequence.h"
 
 #include <curses.h>
 #include <term.h>
 
 #include <cctype>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr const char* leave_capabilities[] = {"sgr0", "op", "rmkx", "cnorm", "rmcup"};
@@ -56,4 +56,4 @@ std::string leave_screen_sequence() {
   return bytes;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace chooser::console {
 
 // Attributes off, the terminal's own colours, the keypad in its normal
 // mode, the cursor visible, the alternate screen off: each that the
@@ -16,4 +16,4 @@ std::string leave_screen_sequence();
 // which only tputs understands; any other "$<" is kept as it is.
 std::string without_padding(std::string_view capability);
 
-}  // namespace console
+}  // namespace chooser::console

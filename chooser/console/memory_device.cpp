@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 struct MemoryDevice::State {
   struct Entry {
@@ -131,4 +131,4 @@ void MemoryDevice::bell() {
   ++state_->bells;
 }
 
-}  // namespace console
+}  // namespace chooser::console

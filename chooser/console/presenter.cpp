@@ -1,6 +1,6 @@
-#include "console/presenter.h"
+#include "chooser/console/presenter.h"
 
-namespace console {
+namespace chooser::console {
 
 void Presenter::present(ScreenModel& model) {
   const Window& w = model.window();
@@ -20,4 +20,4 @@ void Presenter::present(ScreenModel& model) {
   device_.show(model.canvas.cells(), changed, row, col, model.cursor_visible);
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,10 +3,10 @@
 // changed.
 #pragma once
 
-#include "console/console.h"
-#include "console/screen_model.h"
+#include "chooser/console/console.h"
+#include "chooser/console/screen_model.h"
 
-namespace console {
+namespace chooser::console {
 
 class Presenter {
  public:
@@ -22,4 +22,4 @@ class Presenter {
   bool cursor_visible_ = false;
 };
 
-}  // namespace console
+}  // namespace chooser::console

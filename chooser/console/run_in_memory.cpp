@@ -1,6 +1,6 @@
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 int run_in_memory(MemoryDevice& device, const std::function<void(Console&)>& program) {
   try {
@@ -12,4 +12,4 @@ int run_in_memory(MemoryDevice& device, const std::function<void(Console&)>& pro
   return 0;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -10,17 +10,17 @@
 #include <optional>
 #include <string>
 
-#include "console/escape_keys.h"
-#include "console/final_text.h"
-#include "console/leave_sequence.h"
-#include "console/terminal.h"
-#include "console/terminal_checks.h"
-#include "console/terminal_device.h"
-#include "console/terminal_rescue.h"
-#include "console/terminal_signals.h"
-#include "console/terminfo_query.h"
+#include "chooser/console/escape_keys.h"
+#include "chooser/console/final_text.h"
+#include "chooser/console/leave_sequence.h"
+#include "chooser/console/terminal.h"
+#include "chooser/console/terminal_checks.h"
+#include "chooser/console/terminal_device.h"
+#include "chooser/console/terminal_rescue.h"
+#include "chooser/console/terminal_signals.h"
+#include "chooser/console/terminfo_query.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr int start_failure_status = 1;
@@ -125,4 +125,4 @@ int run_on_terminal(const std::function<void(Console&)>& program) {
   return run_on_terminal(program, TerminalOptions{});
 }
 
-}  // namespace console
+}  // namespace chooser::console

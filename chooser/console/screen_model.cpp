@@ -1,11 +1,11 @@
 // Writing text into the current window: newline, tab, wrap and scroll; and
 // the images kept when windows are switched.
-#include "console/screen_model.h"
+#include "chooser/console/screen_model.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr std::uint8_t char_newline = 0x0A;
@@ -90,4 +90,4 @@ void ScreenModel::bring_to_top(int place) {
   if (w.own_image) restore_rect(canvas, w.outer, *w.own_image);
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/screen_ops.h"
-#include "console/window_table.h"
+#include "chooser/console/console.h"
+#include "chooser/console/screen_ops.h"
+#include "chooser/console/window_table.h"
 
-namespace console {
+namespace chooser::console {
 
 struct ScreenModel {
   Canvas canvas;
@@ -40,4 +40,4 @@ struct ScreenModel {
   void bring_to_top(int place);
 };
 
-}  // namespace console
+}  // namespace chooser::console

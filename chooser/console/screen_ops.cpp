@@ -1,4 +1,4 @@
-#include "console/screen_ops.h"
+#include "chooser/console/screen_ops.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr std::uint8_t box_top_left = 0xDA;
@@ -136,4 +136,4 @@ void draw_frame(Canvas& canvas, const Rect& rect, Attr attr, std::string_view ti
   bottom[width - 1] = cell(box_bottom_right);
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 struct Rect {
   int top = 0;
@@ -113,4 +113,4 @@ void scroll_up(Canvas& canvas, const Rect& rect, Cell blank);
 // Draws the border of the rectangle with the title centred in its top side.
 void draw_frame(Canvas& canvas, const Rect& rect, Attr attr, std::string_view title);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 
 struct TerminalOptions {
   // Repaint the whole screen on every show instead of only the changed
@@ -18,4 +18,4 @@ struct TerminalOptions {
 
 int run_on_terminal(const std::function<void(Console&)>& program, const TerminalOptions& options);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,4 +1,4 @@
-#include "console/terminal_checks.h"
+#include "chooser/console/terminal_checks.h"
 
 #include <curses.h>
 #include <unistd.h>
@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/console.h"
-#include "console/terminal_size.h"
-#include "console/terminfo_query.h"
+#include "chooser/console/console.h"
+#include "chooser/console/terminal_size.h"
+#include "chooser/console/terminfo_query.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 bool type_can_be_driven() {
@@ -70,4 +70,4 @@ bool terminal_fit_for_screen() {
   return type_can_be_driven() && size_holds_screen();
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -3,7 +3,7 @@
 // is left untouched; the reason goes to standard error.
 #pragma once
 
-namespace console {
+namespace chooser::console {
 
 // True when the screen can be taken on standard output. Also tells ncursesw
 // to take the size the terminal reports, where it reports one, over LINES
@@ -15,4 +15,4 @@ bool holds_screen(int rows, int cols);
 // Says on standard error that the terminal is too small.
 void report_too_small(int rows, int cols);
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,4 +1,4 @@
-#include "console/terminal_device.h"
+#include "chooser/console/terminal_device.h"
 
 #include <curses.h>
 #include <poll.h>
@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cwchar>
 
-#include "console/attr_style.h"
-#include "console/cp437_fallback.h"
-#include "console/cp437_unicode.h"
-#include "console/key_map.h"
-#include "console/terminal_signals.h"
+#include "chooser/console/attr_style.h"
+#include "chooser/console/cp437_fallback.h"
+#include "chooser/console/cp437_unicode.h"
+#include "chooser/console/key_map.h"
+#include "chooser/console/terminal_signals.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 bool locale_holds(char32_t ch) {
@@ -277,4 +277,4 @@ void TerminalDevice::bell() {
   fill_now_ = true;  // the keys typed ahead are discarded next: read them all
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -21,10 +21,10 @@
 #include <deque>
 #include <optional>
 
-#include "console/console.h"
-#include "console/terminal.h"
+#include "chooser/console/console.h"
+#include "chooser/console/terminal.h"
 
-namespace console {
+namespace chooser::console {
 
 class TerminalDevice : public Device {
  public:
@@ -77,4 +77,4 @@ class TerminalDevice : public Device {
   bool fill_now_ = true;  // the next look reads the terminal whatever the time
 };
 
-}  // namespace console
+}  // namespace chooser::console

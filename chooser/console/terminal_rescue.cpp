@@ -1,4 +1,4 @@
-#include "console/terminal_rescue.h"
+#include "chooser/console/terminal_rescue.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 struct FatalSignal {
@@ -172,4 +172,4 @@ void TerminalRescue::screen_left() {
   found.screen_on = 0;
 }
 
-}  // namespace console
+}  // namespace chooser::console

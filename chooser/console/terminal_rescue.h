@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace console {
+namespace chooser::console {
 
 class TerminalRescue {
  public:
@@ -43,4 +43,4 @@ class TerminalRescue {
   bool stack_set_ = false;
 };
 
-}  // namespace console
+}  // namespace chooser::console

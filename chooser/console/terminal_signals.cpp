@@ -1,6 +1,6 @@
-#include "console/terminal_signals.h"
+#include "chooser/console/terminal_signals.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 constexpr int handled[] = {SIGINT, SIGTERM, SIGHUP};
@@ -33,4 +33,4 @@ int SignalGuard::take_pending() {
   return signal_number;
 }
 
-}  // namespace console
+}  // namespace chooser::console

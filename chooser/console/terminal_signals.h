@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-namespace console {
+namespace chooser::console {
 
 class SignalGuard {
  public:
@@ -23,4 +23,4 @@ class SignalGuard {
   struct sigaction previous_[3];
 };
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,4 +1,4 @@
-#include "console/terminal_size.h"
+#include "chooser/console/terminal_size.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 // A positive whole number, all of the text; nullopt for anything else.
@@ -43,4 +43,4 @@ std::optional<TerminalSize> current_size() {
   return known_size(reported_size(STDOUT_FILENO), std::getenv("LINES"), std::getenv("COLUMNS"));
 }
 
-}  // namespace console
+}  // namespace chooser::console

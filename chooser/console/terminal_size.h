@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace console {
+namespace chooser::console {
 
 struct TerminalSize {
   int rows = 0;
@@ -25,4 +25,4 @@ std::optional<TerminalSize> known_size(std::optional<TerminalSize> reported, con
 // known_size of standard output and the environment.
 std::optional<TerminalSize> current_size();
 
-}  // namespace console
+}  // namespace chooser::console

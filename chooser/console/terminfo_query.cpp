@@ -1,9 +1,9 @@
-#include "console/terminfo_query.h"
+#include "chooser/console/terminfo_query.h"
 
 #include <curses.h>
 #include <term.h>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 // tigetstr reports a capability that is not a string as (char*)-1.
@@ -30,4 +30,4 @@ TerminalType check_terminal_type(const char* type, int fd) {
   return addressed ? TerminalType::usable : TerminalType::unaddressed;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -2,7 +2,7 @@
 // macros (bell, cursor_visible, ...) that clash with ordinary names.
 #pragma once
 
-namespace console {
+namespace chooser::console {
 
 // True when the terminal switches to a screen of its own for full-screen
 // programs (so the last screen is gone once the program leaves it).
@@ -18,4 +18,4 @@ enum class TerminalType {
 // before any screen is set up (and nothing sent to the terminal on fd).
 TerminalType check_terminal_type(const char* type, int fd);
 
-}  // namespace console
+}  // namespace chooser::console

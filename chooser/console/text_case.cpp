@@ -1,10 +1,10 @@
 // char_to_text, to_upper and same_text_ignoring_case over code-page-437 text.
 #include <cstdint>
 
-#include "console/case_tables.h"
-#include "console/console.h"
+#include "chooser/console/case_tables.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 std::uint8_t byte(char ch) {
@@ -32,4 +32,4 @@ bool same_text_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace console
+}  // namespace chooser::console

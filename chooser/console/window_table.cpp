@@ -1,8 +1,8 @@
-#include "console/window_table.h"
+#include "chooser/console/window_table.h"
 
 #include <utility>
 
-namespace console {
+namespace chooser::console {
 
 WindowTable::WindowTable() {
   Window base;
@@ -59,4 +59,4 @@ Image WindowTable::take_spare_image() {
   return image;
 }
 
-}  // namespace console
+}  // namespace chooser::console

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "console/screen_ops.h"
+#include "chooser/console/screen_ops.h"
 
-namespace console {
+namespace chooser::console {
 
 struct Window {
   int number = 0;
@@ -66,4 +66,4 @@ class WindowTable {
   std::uint64_t next_made_ = 0;
 };
 
-}  // namespace console
+}  // namespace chooser::console

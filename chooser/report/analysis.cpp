@@ -1,18 +1,23 @@
-#include "analysis.h"
+#include "chooser/report/analysis.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "reasoning.h"
-#include "text_layout.h"
+#include "chooser/report/reasoning.h"
+#include "chooser/report/text_layout.h"
 
 namespace chooser::report {
+
+using knowledge::Answers;
+using knowledge::index_of;
+using knowledge::QuestionId;
+
 namespace {
 
 CensusPart census_part(const Analysis& a, const std::string& file_name) {
-  const data::Census& c = a.census;
+  const spatial::Census& c = a.census;
   CensusPart part;
   part.file = file_name;
   part.points = c.points;
@@ -28,15 +33,15 @@ CensusPart census_part(const Analysis& a, const std::string& file_name) {
   part.outlier_rule = "|z - median| > " + number(c.outlier_k, 3) + " x 1.4826 MAD, median " +
                       number(c.median, 6) + ", MAD " + number(c.mad, 4);
   for (const std::size_t i : c.outliers) {
-    const data::Point& p = a.file.points[i];
+    const spatial::Point& p = a.file.points[i];
     part.outliers.push_back({a.file.point_line[i], p.x, p.y, p.z});
   }
-  for (const data::SkippedLine& s : c.skipped) part.skipped.push_back({s.line, s.reason});
+  for (const spatial::SkippedLine& s : c.skipped) part.skipped.push_back({s.line, s.reason});
   return part;
 }
 
 std::vector<DataAnswer> data_answers(const Analysis& a) {
-  const gridding::VariogramModel& v = a.variogram.best;
+  const spatial::VariogramModel& v = a.variogram.best;
   return {
       {QuestionId::errors,
        a.errors.evidence,
@@ -44,7 +49,7 @@ std::vector<DataAnswer> data_answers(const Analysis& a) {
         {"nugget_to_sill_undefined", std::nullopt, a.errors.undefined_ratio},
         {"crossing_rms", a.errors.crossing_rms, ""},
         {"crossings", static_cast<double>(a.errors.crossings), "", true},
-        {"variogram_model", std::nullopt, std::string(gridding::kind_name(v.kind))},
+        {"variogram_model", std::nullopt, std::string(spatial::kind_name(v.kind))},
         {"nugget", v.nugget, ""},
         {"partial_sill", v.partial_sill, ""},
         {"range", v.range, ""}}},
@@ -70,19 +75,20 @@ std::vector<DataAnswer> data_answers(const Analysis& a) {
 
 }  // namespace
 
-Analysis analyse(data::PointFile file) {
+Analysis analyse(spatial::PointFile file) {
   Analysis a;
   a.file = std::move(file);
-  const data::Points& points = a.file.points;
-  a.census = data::take_census(a.file);
-  a.lines = data::lines_evidence(points);
-  a.trend = data::trend_evidence(points);
-  a.cyclic = data::cyclic_evidence(points, a.trend.residuals, a.lines.line_of_point);
-  a.variogram = gridding::fit_variogram(points);
-  a.errors = gridding::errors_evidence(points, a.variogram, a.lines.line_of_point);
-  a.settings = gridding::default_settings(points, a.variogram);
+  const spatial::Points& points = a.file.points;
+  a.census = spatial::take_census(a.file);
+  a.lines = evidence::lines_evidence(points);
+  a.trend = evidence::trend_evidence(points);
+  a.cyclic = evidence::cyclic_evidence(points, a.trend.residuals, a.lines.line_of_point);
+  a.variogram = spatial::fit_variogram(points);
+  a.errors = evidence::errors_evidence(points, a.variogram, a.lines.line_of_point);
+  a.settings = spatial::default_settings(points, a.variogram);
   // The trend surface of the order the trend test kept (order 1 when none).
-  a.settings.trend_order = std::max(1, a.trend.order);
+  a.settings.trend_surface.order = std::max(1, a.trend.order);
+  a.cross_validation = spatial::default_cross_validation(points, a.variogram);
   return a;
 }
 
@@ -97,22 +103,23 @@ Report make_report(const Analysis& analysis, const std::string& file_name,
   return r;
 }
 
-CvPart cross_validation_part(const Analysis& analysis, gridding::Folds folds) {
-  const data::Points& points = analysis.file.points;
+CvPart cross_validation_part(const Analysis& analysis, spatial::Folds folds) {
+  const spatial::Points& points = analysis.file.points;
   CvPart part;
-  if (folds == gridding::Folds::loo) {
+  if (folds == spatial::Folds::loo) {
     part.folds = "loo";
     part.folds_text = "Leave-one-out: each point predicted from all the others.";
   } else {
     part.folds = "blocks";
-    const double side = analysis.settings.block_size > 0 ? analysis.settings.block_size
-                                                         : gridding::default_block_size(points);
+    const spatial::CrossValidationSettings& cv = analysis.cross_validation;
+    const double side = cv.block_size > 0 ? cv.block_size : spatial::default_block_size(points);
     part.folds_text = "Spatial blocks: square blocks of side " + number(side, 4) + ", dealt to " +
-                      std::to_string(analysis.settings.folds) +
+                      std::to_string(cv.folds) +
                       " folds; each fold is predicted from the points of the others.";
   }
-  for (const gridding::CvResult& cv : gridding::cross_validate(points, folds, analysis.settings)) {
-    const gridding::MethodInfo& info = gridding::method_info(cv.method);
+  for (const spatial::CvResult& cv :
+       spatial::cross_validate(points, folds, analysis.settings, analysis.cross_validation)) {
+    const spatial::MethodInfo& info = spatial::method_info(cv.method);
     part.rows.push_back({std::string(info.name), std::string(info.title), cv.rmse, cv.mean_error,
                          cv.msse, cv.predicted, cv.failed});
   }
@@ -130,17 +137,17 @@ CvPart cross_validation_part(const Analysis& analysis, gridding::Folds folds) {
   return part;
 }
 
-gridding::Method method_of(std::string_view recommendation) {
-  static constexpr std::array<std::pair<std::string_view, gridding::Method>, 5> table{{
-      {"kriging", gridding::Method::kriging},
-      {"polygonal", gridding::Method::nearest},
-      {"polynomial trend surface", gridding::Method::trend_surface},
-      {"double Fourier", gridding::Method::double_fourier},
-      {"inverse distance or triangular", gridding::Method::inverse_distance},
+spatial::Method method_of(std::string_view recommendation) {
+  static constexpr std::array<std::pair<std::string_view, spatial::Method>, 5> table{{
+      {"kriging", spatial::Method::kriging},
+      {"polygonal", spatial::Method::nearest},
+      {"polynomial trend surface", spatial::Method::trend_surface},
+      {"double Fourier", spatial::Method::double_fourier},
+      {"inverse distance or triangular", spatial::Method::inverse_distance},
   }};
   for (const auto& [text, method] : table)
     if (text == recommendation) return method;
-  return gridding::Method::inverse_distance;
+  return spatial::Method::inverse_distance;
 }
 
 }  // namespace chooser::report

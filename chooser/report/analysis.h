@@ -1,37 +1,39 @@
 // Everything the data say, computed once from a file of points: the census,
-// the evidence for each data question, the variogram and the gridders'
-// settings; and from these the report and the cross-validation table.
+// the evidence for each data question, the variogram, the gridders' and the
+// cross-validation's settings; and from these the report and the
+// cross-validation table.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "data/census.h"
-#include "data/cyclic.h"
-#include "data/lines.h"
-#include "data/read_points.h"
-#include "data/trend.h"
-#include "gridding/cross_validation.h"
-#include "gridding/errors.h"
-#include "gridding/methods.h"
-#include "gridding/variogram.h"
-#include "report_model.h"
+#include "chooser/evidence/cyclic.h"
+#include "chooser/evidence/errors.h"
+#include "chooser/evidence/lines.h"
+#include "chooser/evidence/trend.h"
+#include "chooser/report/report_model.h"
+#include "spatial/census.h"
+#include "spatial/cross_validation.h"
+#include "spatial/methods.h"
+#include "spatial/read_points.h"
+#include "spatial/variogram.h"
 
 namespace chooser::report {
 
 struct Analysis {
-  data::PointFile file;
-  data::Census census;
-  data::LineEvidence lines;
-  data::TrendEvidence trend;
-  data::CyclicEvidence cyclic;
-  gridding::VariogramFit variogram;
-  gridding::ErrorsEvidence errors;
-  gridding::GridderSettings settings;
+  spatial::PointFile file;
+  spatial::Census census;
+  evidence::LineEvidence lines;
+  evidence::TrendEvidence trend;
+  evidence::CyclicEvidence cyclic;
+  spatial::VariogramFit variogram;
+  evidence::ErrorsEvidence errors;
+  spatial::GridderSettings settings;
+  spatial::CrossValidationSettings cross_validation;
 };
 
 // The file must hold at least one point.
-Analysis analyse(data::PointFile file);
+Analysis analyse(spatial::PointFile file);
 
 // The report without its cross-validation table; file_name names the file in
 // the census.
@@ -39,10 +41,10 @@ Report make_report(const Analysis& analysis, const std::string& file_name,
                    std::optional<bool> reserve);
 
 // The methods cross-validated on the points, sorted by RMSE.
-CvPart cross_validation_part(const Analysis& analysis, gridding::Folds folds);
+CvPart cross_validation_part(const Analysis& analysis, spatial::Folds folds);
 
 // The gridding method of a recommendation: "polygonal" is nearest neighbour,
 // "inverse distance or triangular" inverse distance.
-gridding::Method method_of(std::string_view recommendation);
+spatial::Method method_of(std::string_view recommendation);
 
 }  // namespace chooser::report

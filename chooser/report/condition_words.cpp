@@ -1,8 +1,14 @@
-#include "condition_words.h"
+#include "chooser/report/condition_words.h"
 
 #include <array>
 
 namespace chooser::report {
+
+using knowledge::AttributeId;
+using knowledge::Check;
+using knowledge::index_of;
+using knowledge::question_count;
+
 namespace {
 
 // Indexed by AttributeId.

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "rule_base.h"
+#include "chooser/knowledge/rule_base.h"
 
 namespace chooser::report {
 
-std::string_view attribute_words(AttributeId id);
-std::string_view check_words(const Check& check);
+std::string_view attribute_words(knowledge::AttributeId id);
+std::string_view check_words(const knowledge::Check& check);
 
 }  // namespace chooser::report

@@ -1,12 +1,22 @@
-#include "json_report.h"
+#include "chooser/report/json_report.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
 
 namespace chooser::report {
+
+using knowledge::index_of;
+using knowledge::Outcome;
+using knowledge::question;
+using knowledge::question_count;
+using knowledge::QuestionId;
+using knowledge::Rule;
+using knowledge::rule_table;
+using knowledge::RuleTried;
+
 namespace {
 
 using json = nlohmann::ordered_json;
@@ -57,7 +67,7 @@ json census_json(const CensusPart& c) {
 }
 
 json answer_json(const DataAnswer& a) {
-  const data::Evidence& e = a.evidence;
+  const evidence::Evidence& e = a.evidence;
   json answer = {
       {"question", question(a.question).text},
       {"answer", yes_no(e.answer)},

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "report_model.h"
+#include "chooser/report/report_model.h"
 
 namespace chooser::report {
 

@@ -1,4 +1,4 @@
-#include "load_points.h"
+#include "chooser/report/load_points.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <optional>
 
-#include "data/text_encoding.h"
+#include "chooser/report/text_layout.h"
+#include "spatial/text_encoding.h"
 #include "text/terminal_text.h"
-#include "text_layout.h"
 
 namespace chooser::report {
 namespace {
@@ -76,7 +76,7 @@ Read read_text(int fd, const std::string& shown, std::size_t most) {
   return read;
 }
 
-std::string no_points(const std::string& shown, const data::PointFile& points) {
+std::string no_points(const std::string& shown, const spatial::PointFile& points) {
   std::string message = shown + ": no points";
   if (points.skipped.empty()) return message + ": only blank lines, comments or a header";
   message += ": ";
@@ -91,7 +91,8 @@ std::string no_points(const std::string& shown, const data::PointFile& points) {
 
 }  // namespace
 
-std::variant<data::PointFile, std::string> load_points(const std::string& name, std::size_t most) {
+std::variant<spatial::PointFile, std::string> load_points(const std::string& name,
+                                                          std::size_t most) {
   const bool from_stdin = name == "-";
   const std::string shown = from_stdin ? std::string("standard input") : text::terminal_text(name);
   struct stat info {};
@@ -114,10 +115,10 @@ std::variant<data::PointFile, std::string> load_points(const std::string& name, 
 
   const Read read = read_text(file.fd, shown, most);
   if (!read.problem.empty()) return read.problem;
-  if (const auto encoding = data::wide_encoding(read.text))
+  if (const auto encoding = spatial::wide_encoding(read.text))
     return shown + ": not UTF-8 text (it looks like " + std::string(*encoding) +
            "); save it as UTF-8";
-  data::PointFile points = data::read_points(read.text);
+  spatial::PointFile points = spatial::read_points(read.text);
   if (points.points.empty()) return no_points(shown, points);
   return points;
 }

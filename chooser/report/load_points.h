@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "data/read_points.h"
+#include "spatial/read_points.h"
 
 namespace chooser::report {
 
@@ -22,7 +22,7 @@ constexpr std::size_t largest_points_text = std::size_t{256} << 20;
 // file is read when it is a regular file or a FIFO (a directory or a device
 // is refused); standard input whatever it is. More than `most` bytes are
 // refused as soon as they are seen, so that memory stays bounded.
-std::variant<data::PointFile, std::string> load_points(const std::string& name,
-                                                       std::size_t most = largest_points_text);
+std::variant<spatial::PointFile, std::string> load_points(const std::string& name,
+                                                          std::size_t most = largest_points_text);
 
 }  // namespace chooser::report

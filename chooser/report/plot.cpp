@@ -1,4 +1,4 @@
-#include "plot.h"
+#include "chooser/report/plot.h"
 
 #include <stdlib.h>
 
@@ -7,9 +7,9 @@
 #include <ostream>
 #include <utility>
 
+#include "chooser/report/plot_script.h"
 #include "output/gnuplot_run.h"
 #include "output/scratch_directory.h"
-#include "plot_script.h"
 
 namespace chooser::report {
 namespace {
@@ -22,7 +22,7 @@ void write_number(std::ostream& out, double v) {
   }
 }
 
-void write_grid_data(std::ostream& out, const gridding::Grid& g) {
+void write_grid_data(std::ostream& out, const spatial::Grid& g) {
   out.precision(10);
   for (int r = 0; r < g.ny; ++r) {
     for (int c = 0; c < g.nx; ++c) {
@@ -35,9 +35,9 @@ void write_grid_data(std::ostream& out, const gridding::Grid& g) {
   out.flush();
 }
 
-void write_points_data(std::ostream& out, const data::Points& points) {
+void write_points_data(std::ostream& out, const spatial::Points& points) {
   out.precision(10);
-  for (const data::Point& p : points) out << p.x << ' ' << p.y << ' ' << p.z << '\n';
+  for (const spatial::Point& p : points) out << p.x << ' ' << p.y << ' ' << p.z << '\n';
   out.flush();
 }
 
@@ -54,7 +54,7 @@ PlotOutcome refused(std::string why) {
 
 }  // namespace
 
-PlotOutcome draw_plot(const data::Points& points, const gridding::Grid& grid,
+PlotOutcome draw_plot(const spatial::Points& points, const spatial::Grid& grid,
                       const PlotRequest& request, output::OutputSet& set) {
   const PlotTerminal terminal = plot_terminal(request.output);
   if (terminal == PlotTerminal::window && std::getenv("DISPLAY") == nullptr &&

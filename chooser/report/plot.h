@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/points.h"
-#include "gridding/grid.h"
 #include "output/output_set.h"
+#include "spatial/grid.h"
+#include "spatial/points.h"
 
 namespace chooser::report {
 
@@ -25,7 +25,7 @@ struct PlotOutcome {
 // by the set's commit) when the request names one. Throws
 // output::OutputError when the plot's file or the scratch files gnuplot
 // reads cannot be made or written.
-PlotOutcome draw_plot(const data::Points& points, const gridding::Grid& grid,
+PlotOutcome draw_plot(const spatial::Points& points, const spatial::Grid& grid,
                       const PlotRequest& request, output::OutputSet& set);
 
 }  // namespace chooser::report

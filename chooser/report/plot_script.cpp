@@ -1,4 +1,4 @@
-#include "plot_script.h"
+#include "chooser/report/plot_script.h"
 
 #include <cctype>
 

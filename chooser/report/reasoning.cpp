@@ -1,11 +1,30 @@
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
 
 #include <variant>
 
-#include "condition_words.h"
-#include "question_engine.h"
+#include "chooser/knowledge/question_engine.h"
+#include "chooser/report/condition_words.h"
 
 namespace chooser::report {
+
+using knowledge::Answers;
+using knowledge::AnswerSource;
+using knowledge::attribute_holds;
+using knowledge::AttributeId;
+using knowledge::Check;
+using knowledge::check_no;
+using knowledge::check_yes;
+using knowledge::Condition;
+using knowledge::find_recommendation;
+using knowledge::Finding;
+using knowledge::GivenAnswers;
+using knowledge::index_of;
+using knowledge::Inquiry;
+using knowledge::Outcome;
+using knowledge::QuestionId;
+using knowledge::Reply;
+using knowledge::Rule;
+
 namespace {
 
 // Gives the answers and notes the order in which the rules ask for them.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "answer_memory.h"
-#include "data/evidence.h"
-#include "questions.h"
-#include "rule_base.h"
+#include "chooser/evidence/evidence.h"
+#include "chooser/knowledge/answer_memory.h"
+#include "chooser/knowledge/questions.h"
+#include "chooser/knowledge/rule_base.h"
 
 namespace chooser::report {
 
@@ -48,18 +48,18 @@ struct CensusPart {
 
 // What the data say about one of the four data questions.
 struct DataAnswer {
-  QuestionId question;
-  data::Evidence evidence;
+  knowledge::QuestionId question;
+  evidence::Evidence evidence;
   std::vector<Figure> figures;
 };
 
 // The rule base run on the answers: the data's four and the reserve answer.
 struct ReasoningPart {
-  std::optional<bool> reserve_given;  // --reserve; none when not given
-  bool reserve_used = false;          // the answer the rules took
-  Answers answers{};                  // every answer the rules could ask for
-  std::vector<QuestionId> asked;      // the questions the rules put, in order
-  Finding finding;
+  std::optional<bool> reserve_given;         // --reserve; none when not given
+  bool reserve_used = false;                 // the answer the rules took
+  knowledge::Answers answers{};              // every answer the rules could ask for
+  std::vector<knowledge::QuestionId> asked;  // the questions the rules put, in order
+  knowledge::Finding finding;
   // Without --reserve: what the rules recommend with the other answer (yes);
   // empty when they recommend nothing then.
   std::optional<std::string> with_reserve_yes;

@@ -1,4 +1,4 @@
-#include "text_layout.h"
+#include "chooser/report/text_layout.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "text_report.h"
+#include "chooser/report/text_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
+#include "chooser/report/text_layout.h"
 #include "text/terminal_text.h"
-#include "text_layout.h"
 
 namespace chooser::report {
+
+using knowledge::Outcome;
+using knowledge::question;
+using knowledge::QuestionId;
+using knowledge::Rule;
+using knowledge::rule_table;
+using knowledge::RuleTried;
+
 namespace {
 
 constexpr std::size_t page_width = 80;
@@ -83,7 +91,7 @@ void write_census(std::ostream& out, const CensusPart& c) {
 
 void write_answer(std::ostream& out, const DataAnswer& a) {
   out << "  " << question(a.question).text << " ? " << yes_no(a.evidence.answer) << '\n';
-  const data::Evidence& e = a.evidence;
+  const evidence::Evidence& e = a.evidence;
   // A statistic without a value (0 / 0) says so; the detail says why.
   const std::string value = std::isfinite(e.value) ? number(e.value) : std::string("undefined");
   filled(out, e.statistic + " " + value + ", threshold " + number(e.threshold), 4);

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "report_model.h"
+#include "chooser/report/report_model.h"
 
 namespace chooser::report {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int questions = 100;
 // A framed question window made over a full-screen frame, two lines written,
 // a key read, the window removed and the bell sounded: 8 operations a key,
 // the chooser's question of the monitor type answered wrongly each time.
-void question_loop(console::Console& con) {
+void question_loop(chooser::console::Console& con) {
   con.make_window(1, 0x07, 0, "", 0, 0, 25, 80);
   for (int k = 0; k < questions; ++k) {
     con.make_window(2, 0x07, 0x07, " Select Either Monochrome or Color Monitor (C/M) ", 8, 10, 7,
@@ -35,7 +35,7 @@ void question_loop(console::Console& con) {
 }
 
 // A page of text in a framed full-screen window: 20 lines and a typed line.
-void text_page(console::Console& con) {
+void text_page(chooser::console::Console& con) {
   con.make_window(1, 0x07, 0x07, " Title ", 0, 0, 25, 80);
   con.make_window(2, 0x07, 0, "", 2, 3, 22, 76);
   const std::string line(70, 'x');
@@ -49,9 +49,9 @@ void text_page(console::Console& con) {
 
 void BM_question_loop(benchmark::State& state) {
   for (auto _ : state) {
-    console::MemoryDevice device;
+    chooser::console::MemoryDevice device;
     device.push_keys(std::string(questions, 'x'));
-    benchmark::DoNotOptimize(console::run_in_memory(device, question_loop));
+    benchmark::DoNotOptimize(chooser::console::run_in_memory(device, question_loop));
   }
   state.SetItemsProcessed(state.iterations() * questions);
 }
@@ -59,9 +59,9 @@ BENCHMARK(BM_question_loop);
 
 void BM_text_page(benchmark::State& state) {
   for (auto _ : state) {
-    console::MemoryDevice device;
+    chooser::console::MemoryDevice device;
     device.push_keys("abc\r");
-    benchmark::DoNotOptimize(console::run_in_memory(device, text_page));
+    benchmark::DoNotOptimize(chooser::console::run_in_memory(device, text_page));
   }
 }
 BENCHMARK(BM_text_page);
@@ -69,10 +69,10 @@ BENCHMARK(BM_text_page);
 // The baseline: a whole screen shown per operation, as many operations as
 // the question loop makes.
 void BM_whole_screen_per_operation(benchmark::State& state) {
-  const console::Screen screen{};
-  const console::RowSet every_row = console::RowSet{}.set();
+  const chooser::console::Screen screen{};
+  const chooser::console::RowSet every_row = chooser::console::RowSet{}.set();
   for (auto _ : state) {
-    console::MemoryDevice device;
+    chooser::console::MemoryDevice device;
     for (int k = 0; k < 8 * questions; ++k) device.show(screen, every_row, 0, 0, false);
     benchmark::DoNotOptimize(device.shown());
   }

@@ -16,12 +16,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/terminal.h"
+#include "chooser/console/console.h"
+#include "chooser/console/terminal.h"
 
 namespace {
 
-using console::Console;
+using chooser::console::Console;
 
 std::string hex(unsigned char ch) {
   char text[8];
@@ -89,7 +89,7 @@ void script(Console& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  console::TerminalOptions options;
+  chooser::console::TerminalOptions options;
   bool scripted = false;
   bool error = false;
   bool count_shows = false;
@@ -111,18 +111,18 @@ int main(int argc, char** argv) {
     }
   }
   if (count_shows) {
-    console::MemoryDevice device;
-    console::run_in_memory(device, script);
+    chooser::console::MemoryDevice device;
+    chooser::console::run_in_memory(device, script);
     std::printf("%d\n", device.show_count());
     return 0;
   }
   if (error) {
-    return console::run_on_terminal(
+    return chooser::console::run_on_terminal(
         [](Console& c) {
           c.write_text("Making a window numbered 0");
           c.make_window(0, 0x07, 0x07, "", 0, 0, 3, 3);
         },
         options);
   }
-  return console::run_on_terminal(scripted ? script : interactive, options);
+  return chooser::console::run_on_terminal(scripted ? script : interactive, options);
 }

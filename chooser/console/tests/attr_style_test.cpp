@@ -1,10 +1,10 @@
-#include "console/attr_style.h"
+#include "chooser/console/attr_style.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(AttrStyle, ColoursAndIntensity) {
@@ -47,4 +47,4 @@ TEST(AttrStyle, MonochromeKeepsTheThreeApart) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

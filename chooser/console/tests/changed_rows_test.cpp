@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 struct RecordingDevice : MemoryDevice {
@@ -68,4 +68,4 @@ TEST(ChangedRows, EachOperationNamesTheRowsItWrote) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "console/console.h"
-#include "scripted_keyboard.h"
+#include "chooser/console/console.h"
+#include "chooser/console/tests/scripted_keyboard.h"
 
-namespace console {
+namespace chooser::console {
 
 class ConsoleTest : public ::testing::Test {
  protected:
@@ -27,4 +27,4 @@ class ConsoleTest : public ::testing::Test {
   std::string blank(int count) const { return std::string(count, ' '); }
 };
 
-}  // namespace console
+}  // namespace chooser::console

@@ -1,8 +1,8 @@
-#include "console/cp437_fallback.h"
+#include "chooser/console/cp437_fallback.h"
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(Cp437Fallback, EveryBoxAndBlockCharacterHasALineDrawing) {
@@ -22,4 +22,4 @@ TEST(Cp437Fallback, EveryBoxAndBlockCharacterHasALineDrawing) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

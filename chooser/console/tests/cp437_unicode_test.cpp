@@ -1,10 +1,10 @@
-#include "console/cp437_unicode.h"
+#include "chooser/console/cp437_unicode.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(Cp437Unicode, BoxCharactersAndLetters) {
@@ -40,4 +40,4 @@ TEST(Cp437Unicode, TypedCharacters) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

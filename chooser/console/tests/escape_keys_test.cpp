@@ -1,8 +1,8 @@
-#include "console/escape_keys.h"
+#include "chooser/console/escape_keys.h"
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(EscapeKeys, DelayFromEscdelayElseADelayThatHoldsOverARemoteLink) {
@@ -29,4 +29,4 @@ TEST(EscapeKeys, DelayFromEscdelayElseADelayThatHoldsOverARemoteLink) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

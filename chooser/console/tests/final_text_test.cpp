@@ -1,10 +1,10 @@
-#include "console/final_text.h"
+#include "chooser/console/final_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(FinalText, Utf8) {
@@ -67,4 +67,4 @@ TEST(FinalText, InTheEncodingWithPlainFallbacksCutToTheWidth) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -1,9 +1,9 @@
-#include "console/key_map.h"
+#include "chooser/console/key_map.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 using Kind = DeviceKey::Kind;
@@ -56,4 +56,4 @@ TEST(KeyMap, KeysWithoutACharacterAsScanCodes) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

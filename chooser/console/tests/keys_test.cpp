@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "console/console.h"
-#include "console_fixture.h"
+#include "chooser/console/console.h"
+#include "chooser/console/tests/console_fixture.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST_F(ConsoleTest, ReadKeyWithoutEchoAndCursorOnlyWhileWaiting) {
@@ -242,4 +242,4 @@ TEST_F(ReadLineTest, TakesTypeAheadFirst) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -1,10 +1,10 @@
-#include "console/leave_sequence.h"
+#include "chooser/console/leave_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 // A signal handler sends the bytes as they are, so a delay left in would
@@ -27,4 +27,4 @@ TEST(LeaveSequence, DelaysAreDroppedAndEverythingElseKept) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

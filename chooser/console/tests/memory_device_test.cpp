@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 using Kind = DeviceKey::Kind;
@@ -87,4 +87,4 @@ TEST(MemoryDevice, TakesExactlyTheRowsNamed) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -2,7 +2,7 @@
 // only the rows written since it last held them, so the cases here write in
 // every way the canvas can be written between two saves and check that the
 // image then puts back exactly what the canvas held at the second save.
-#include "console/screen_ops.h"
+#include "chooser/console/screen_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 // Every cell different from its neighbours, so that a row or column copied
@@ -155,4 +155,4 @@ TEST(FillCells, SetsExactlyTheCountGiven) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

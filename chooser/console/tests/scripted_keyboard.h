@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console::testing {
+namespace chooser::console::testing {
 
 // How the script reaches the program.
 enum class Pacing {
@@ -93,4 +93,4 @@ class ScriptedKeyboard : public MemoryDevice {
   std::size_t pending_ = 0;  // keys in the script not yet handed out
 };
 
-}  // namespace console::testing
+}  // namespace chooser::console::testing

@@ -1,13 +1,13 @@
-#include "scripted_keyboard.h"
+#include "chooser/console/tests/scripted_keyboard.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 using testing::Pacing;
@@ -69,4 +69,4 @@ TEST(ScriptedKeyboard, AUsedUpScriptGivesEndOfInputAtEveryWait) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -1,8 +1,8 @@
-#include "console/terminal_size.h"
+#include "chooser/console/terminal_size.h"
 
 #include <gtest/gtest.h>
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST(TerminalSize, ReportedSizeOverLinesAndColumnsWhichOnlyFillIn) {
@@ -33,4 +33,4 @@ TEST(TerminalSize, ReportedSizeOverLinesAndColumnsWhichOnlyFillIn) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -4,9 +4,9 @@
 
 using namespace std::string_literals;
 
-#include "console/console.h"
+#include "chooser/console/console.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 std::string ch(int code) {
@@ -81,4 +81,4 @@ TEST(SameTextIgnoringCase, Cases) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

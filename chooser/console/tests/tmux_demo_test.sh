@@ -9,8 +9,8 @@ set -u
 demo=${1:?usage: $0 path/to/console_demo}
 socket="console-demo-$$"
 session=""
-# shellcheck source-path=SCRIPTDIR source=../../tests/tmux_harness.sh
-. "$(dirname "$0")/../../tests/tmux_harness.sh"
+# shellcheck source-path=SCRIPTDIR source=../../../testing/tmux_harness.sh
+. "$(dirname "$0")/../../../testing/tmux_harness.sh"
 # The demo's notes (its pid, the terminal settings before and after) go in
 # the harness's scratch directory, removed with it at exit.
 work=$tmux_dir

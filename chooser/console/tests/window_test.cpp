@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "console/console.h"
-#include "console_fixture.h"
+#include "chooser/console/console.h"
+#include "chooser/console/tests/console_fixture.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 TEST_F(ConsoleTest, StartsBlankWithTheCursorHidden) {
@@ -235,4 +235,4 @@ TEST(ConsoleErrors, EdgeGeometryIsAccepted) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "console/console.h"
-#include "console_fixture.h"
+#include "chooser/console/console.h"
+#include "chooser/console/tests/console_fixture.h"
 
-namespace console {
+namespace chooser::console {
 namespace {
 
 // A framed window with a text area of 3 lines of 10 columns at screen row 1,
@@ -96,4 +96,4 @@ TEST_F(WriteTest, OneShowPerOperation) {
 }
 
 }  // namespace
-}  // namespace console
+}  // namespace chooser::console

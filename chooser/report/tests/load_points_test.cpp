@@ -1,7 +1,7 @@
 // Reading a file of points in bounded memory: the limit held on a regular
 // file and on a FIFO fed without end, one byte on each side of it (the
 // users' limit of 256 MiB is held by the program's own tests).
-#include "load_points.h"
+#include "chooser/report/load_points.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -37,8 +37,8 @@ TEST(LoadPoints, RegularFileUpToTheLimit) {
   std::ofstream(at, std::ios::binary) << points_text(limit);
   std::ofstream(over, std::ios::binary) << points_text(limit + 1);
   const auto read = load_points(at, limit);
-  ASSERT_TRUE(std::holds_alternative<data::PointFile>(read)) << std::get<std::string>(read);
-  EXPECT_EQ(std::get<data::PointFile>(read).points.size(), limit / 6);  // the last line cut
+  ASSERT_TRUE(std::holds_alternative<spatial::PointFile>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<spatial::PointFile>(read).points.size(), limit / 6);  // the last line cut
   const auto refused = load_points(over, limit);
   ASSERT_TRUE(std::holds_alternative<std::string>(refused));
   EXPECT_EQ(std::get<std::string>(refused),
@@ -85,8 +85,8 @@ TEST(LoadPoints, FifoWithinTheLimitIsReadWhole) {
   });
   const auto read = load_points(fifo, limit);
   writer.join();
-  ASSERT_TRUE(std::holds_alternative<data::PointFile>(read)) << std::get<std::string>(read);
-  EXPECT_EQ(std::get<data::PointFile>(read).points.size(), limit / 6);  // the last line cut
+  ASSERT_TRUE(std::holds_alternative<spatial::PointFile>(read)) << std::get<std::string>(read);
+  EXPECT_EQ(std::get<spatial::PointFile>(read).points.size(), limit / 6);  // the last line cut
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chooser/report/plot_script.h"
 #include "output/gnuplot_run.h"
-#include "plot_script.h"
 
 namespace chooser::report {
 namespace {

@@ -1,6 +1,6 @@
 // The rule base run on the data's answers: the recommendation, the questions
 // in the order the rules want them, and what the other reserve answer gives.
-#include "reasoning.h"
+#include "chooser/report/reasoning.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,13 @@
 #include <vector>
 
 namespace chooser::report {
+
+using knowledge::Answers;
+using knowledge::index_of;
+using knowledge::QuestionId;
+using knowledge::Rule;
+using knowledge::rule_table;
+
 namespace {
 
 using Q = QuestionId;

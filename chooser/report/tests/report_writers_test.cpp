@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "json_report.h"
-#include "sample_report.h"
-#include "text_report.h"
+#include "chooser/report/json_report.h"
+#include "chooser/report/tests/sample_report.h"
+#include "chooser/report/text_report.h"
 
 namespace chooser::report {
+
+using knowledge::Answers;
+using knowledge::index_of;
+using knowledge::QuestionId;
+
 namespace {
 
 std::vector<std::string> text_lines(const Report& report) {

@@ -2,13 +2,13 @@
 // writers' tests.
 #pragma once
 
-#include "reasoning.h"
-#include "report_model.h"
+#include "chooser/report/reasoning.h"
+#include "chooser/report/report_model.h"
 
 namespace chooser::report::testing {
 
-inline data::Evidence evidence(bool answer, std::string statistic, double value, double threshold,
-                               std::string summary, std::string detail) {
+inline evidence::Evidence evidence(bool answer, std::string statistic, double value,
+                                   double threshold, std::string summary, std::string detail) {
   return {answer, std::move(statistic), value, threshold, std::move(summary), std::move(detail)};
 }
 
@@ -31,24 +31,24 @@ inline Report line_survey_report(std::optional<bool> reserve) {
   r.census.outliers = {{17, 10, 50, 400}};
   r.census.skipped = {{5, "2 values"}, {9, "not a number: 'abc'"}};
   r.answers = {
-      {QuestionId::errors,
+      {knowledge::QuestionId::errors,
        evidence(false, "nugget-to-sill ratio", 0.08, 0.5, "Nugget 8% of the sill: small errors.",
                 "A spherical variogram fits best."),
        {{"nugget_to_sill", 0.08, ""}, {"crossing_rms", std::nullopt, ""}}},
-      {QuestionId::cyclic,
+      {knowledge::QuestionId::cyclic,
        evidence(false, "share of residual variance in the strongest wave", 0.03, 0.25,
                 "No wave stands out.", ""),
        {{"wavelength", 310.0, ""}}},
-      {QuestionId::trend,
+      {knowledge::QuestionId::trend,
        evidence(false, "variance explained", 0.04, 0.3, "No trend surface explains much.", ""),
        {{"order", 0.0, ""}}},
-      {QuestionId::lines,
+      {knowledge::QuestionId::lines,
        evidence(true, "share of points on lines", 0.97, 0.6,
                 "97% of the points lie on 10 straight lines.", "Clark-Evans R 0.21."),
        {{"clark_evans_r", 0.21, ""}, {"lines_found", 10.0, ""}}},
   };
-  Answers data{};
-  for (const DataAnswer& a : r.answers) data[index_of(a.question)] = a.evidence.answer;
+  knowledge::Answers data{};
+  for (const DataAnswer& a : r.answers) data[knowledge::index_of(a.question)] = a.evidence.answer;
   r.reasoning = reason(data, reserve);
   r.cross_validation =
       CvPart{"blocks",

@@ -1,0 +1,160 @@
+#include "spatial/cross_validation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+using spatial::CrossValidationSettings;
+using spatial::Folds;
+using spatial::GridderSettings;
+using spatial::Method;
+using spatial::Points;
+
+Points uniform_points(std::size_t n, unsigned seed = 3) {
+  std::mt19937 random(seed);
+  Points points;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double x = 1000.0 * static_cast<double>(random()) / 4294967296.0;
+    const double y = 1000.0 * static_cast<double>(random()) / 4294967296.0;
+    points.push_back({x, y, std::sin(x / 90.0) + std::cos(y / 70.0)});
+  }
+  return points;
+}
+
+// Blocks start at the south-west corner of the points' box.
+std::pair<double, double> south_west(const Points& points) {
+  double x0 = points[0].x, y0 = points[0].y;
+  for (const auto& p : points) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+  }
+  return {x0, y0};
+}
+
+// The gridders' settings of these tests, and square blocks of the side.
+GridderSettings settings() {
+  GridderSettings s;
+  s.kriging.variogram = {spatial::VariogramKind::exponential, 0.05, 1.0, 100.0};
+  return s;
+}
+CrossValidationSettings blocks(double side) {
+  CrossValidationSettings cv;
+  cv.block_size = side;
+  return cv;
+}
+
+// A block's points share a fold, every fold has blocks, and the same seed
+// deals the same folds.
+TEST(CrossValidation, BlocksStayTogetherInTheirFolds) {
+  const Points points = uniform_points(600);
+  const auto s = blocks(150.0);
+  const auto folds = spatial::block_folds(points, s);
+  EXPECT_EQ(folds, spatial::block_folds(points, s));
+  std::map<std::pair<int, int>, int> fold_of_block;
+  std::set<int> used;
+  const auto [x0, y0] = south_west(points);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::pair<int, int> block{static_cast<int>((points[i].x - x0) / 150.0),
+                                    static_cast<int>((points[i].y - y0) / 150.0)};
+    const auto [it, fresh] = fold_of_block.try_emplace(block, folds[i]);
+    EXPECT_EQ(it->second, folds[i]) << "point " << i;
+    used.insert(folds[i]);
+  }
+  EXPECT_EQ(used, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+// No point is predicted from its own block: with each point's index for z,
+// the nearest neighbour's prediction names the point it came from.
+TEST(CrossValidation, NoPointPredictedFromItsOwnBlock) {
+  Points points = uniform_points(500);
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].z = static_cast<double>(i);
+  for (double side : {100.0, 250.0}) {
+    const auto s = blocks(side);
+    const auto folds = spatial::block_folds(points, s);
+    const auto predicted = spatial::cross_validation_predictions(Method::nearest, points,
+                                                                 Folds::blocks, settings(), s);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      ASSERT_FALSE(std::isnan(predicted[i].z));
+      const auto source = static_cast<std::size_t>(predicted[i].z);
+      EXPECT_NE(folds[source], folds[i]);
+      const auto [x0, y0] = south_west(points);
+      EXPECT_FALSE(
+          std::floor((points[source].x - x0) / side) == std::floor((points[i].x - x0) / side) &&
+          std::floor((points[source].y - y0) / side) == std::floor((points[i].y - y0) / side));
+    }
+  }
+}
+
+// Leave-one-out of the nearest neighbour on four points of a line, worked
+// by hand: errors +1, -1, -2, +4.
+TEST(CrossValidation, LeaveOneOutTalliesWorkedByHand) {
+  const Points points{{0, 0, 1}, {1, 0, 2}, {3, 0, 4}, {6, 0, 0}};
+  const auto r =
+      spatial::cross_validate(Method::nearest, points, Folds::loo, settings(), blocks(1.0));
+  EXPECT_DOUBLE_EQ(r.rmse, std::sqrt(22.0 / 4.0));
+  EXPECT_DOUBLE_EQ(r.mean_error, 0.5);
+  EXPECT_EQ(r.predicted, 4u);
+  EXPECT_EQ(r.failed, 0u);
+  EXPECT_FALSE(r.msse.has_value());
+}
+
+// The triangulation cannot predict a corner of the hull from the others:
+// counted as failed, not as an error.
+TEST(CrossValidation, FailuresCountedApart) {
+  const Points points{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}, {10, 10, 4}, {5, 5, 2.5}};
+  const auto r =
+      spatial::cross_validate(Method::triangulation, points, Folds::loo, settings(), blocks(1.0));
+  EXPECT_EQ(r.failed, 4u);
+  EXPECT_EQ(r.predicted, 1u);
+  EXPECT_NEAR(r.rmse, 0.0, 1e-12);
+}
+
+// The whole table: one row per method in order, every point either
+// predicted or failed, the standardised error for kriging alone.
+TEST(CrossValidation, TableOfAllMethods) {
+  const Points points = uniform_points(400);
+  for (auto folds : {Folds::blocks, Folds::loo}) {
+    const auto table = spatial::cross_validate(points, folds, settings(), blocks(200.0));
+    ASSERT_EQ(table.size(), spatial::methods().size());
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const auto& r = table[k];
+      EXPECT_EQ(r.method, spatial::methods()[k].method);
+      EXPECT_EQ(r.predicted + r.failed, points.size());
+      EXPECT_EQ(r.msse.has_value(), r.method == Method::kriging);
+      EXPECT_TRUE(std::isfinite(r.rmse));
+      EXPECT_LT(r.rmse, 2.0);
+    }
+  }
+}
+
+// Degenerate data: no point, one, two, all at one place, all on a line.
+// Every method and both kinds of folds account for every point, without
+// a crash, whatever the fitted variogram comes to.
+TEST(CrossValidation, DegenerateDataAccountedFor) {
+  const Points cases[] = {{},
+                          {{5, 5, 1}},
+                          {{0, 0, 1}, {10, 0, 2}},
+                          {{3, 3, 1}, {3, 3, 2}, {3, 3, 4}},
+                          {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 5, 6}}};
+  for (const auto& points : cases) {
+    const auto fit = spatial::fit_variogram(points);
+    const auto s = spatial::default_settings(points, fit);
+    const auto cv = spatial::default_cross_validation(points, fit);
+    for (auto folds : {Folds::blocks, Folds::loo}) {
+      for (const auto& r : spatial::cross_validate(points, folds, s, cv)) {
+        EXPECT_EQ(r.predicted + r.failed, points.size()) << spatial::method_info(r.method).name;
+        if (r.predicted > 0) {
+          EXPECT_TRUE(std::isfinite(r.rmse)) << spatial::method_info(r.method).name;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
