@@ -5,7 +5,7 @@
 
 #include "well/cli/history_input.h"
 #include "well/cli/input_error.h"
-#include "well/cli/path_csv.h"
+#include "well/cli/path_input.h"
 #include "well/cli/well_input.h"
 
 namespace well {
@@ -13,7 +13,7 @@ namespace well {
 namespace {
 
 std::vector<Horizon> read_path(const CommandLine& line, std::ostream& /*warnings*/) {
-  return {read_path_csv(*line.path_file)};
+  return {read_path_input(*line.path_file)};
 }
 
 std::vector<Horizon> read_history(const CommandLine& line, std::ostream& warnings) {

@@ -14,7 +14,7 @@
 #include "well/cli/inputs.h"
 #include "well/cli/number_text.h"
 #include "well/cli/outputs.h"
-#include "well/cli/summary.h"
+#include "well/cli/path_summary.h"
 #include "well/cli/well_input.h"
 #include "well/cli/well_summary.h"
 #include "well/maturity/easy_ro_kinetics.h"
@@ -125,7 +125,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       maturity.push_back(std::move(mature));
     }
     out << (line.well_file ? well_summary_text(horizons, maturity, law)
-                           : summary_text(horizons, maturity, law));
+                           : path_summary_text(horizons, maturity, law));
     std::vector<std::filesystem::path> drawn;
     if (const int status = study_well(line, law.law, out, err, files, drawn); status != 0)
       return status;
