@@ -31,7 +31,7 @@ void set_exposed(CommandLine& line, std::string_view /*value*/) {
 }
 void set_output(CommandLine& line, std::string_view value) {
   line.output_dir = std::filesystem::path(value);
-  line.output_dir_given = true;
+  line.study.output_dir_given = true;
 }
 void set_ro_law(CommandLine& line, std::string_view value) {
   line.ro_law = std::string(value);
@@ -51,14 +51,18 @@ constexpr auto options = std::to_array<OptionSpec>({
     {"--shale", "", "", "every interval of the history has a shale value", set_shale},
     {"--exposed", "", "", "the strata are at the surface today", set_exposed},
     {"--compaction", "", "MODE", "a well's compaction: porosity (default) or none", set_compaction},
-    {"--fit", "", "WHAT", "fit gradient, heatflow or erosion:N to a well's data", set_fit},
+    {"--fit", "", "WHAT", "fit gradient, heatflow or erosion:N to a well's data",
+     set_study_option<study::set_fit>},
     {"--sweep", "", "NAME=A:B:STEP", "models over gradient, heatflow, erosion:N or surface",
-     set_sweep},
-    {"--shard", "", "K/N", "run the K-th of N equal parts of the sweep", set_shard},
-    {"--threads", "", "N", "models of the sweep run at once (default: every core)", set_threads},
-    {"--plot", "", "", "draw the burial-history diagram (a window; files with -o)", set_plot},
+     set_study_option<study::set_sweep>},
+    {"--shard", "", "K/N", "run the K-th of N equal parts of the sweep",
+     set_study_option<study::set_shard>},
+    {"--threads", "", "N", "models of the sweep run at once (default: every core)",
+     set_study_option<study::set_threads>},
+    {"--plot", "", "", "draw the burial-history diagram (a window; files with -o)",
+     set_study_option<study::set_plot>},
     {"--ro", "", "MEASURE", "shade the diagram's windows by easy (%Ro, default) or tti",
-     set_shading},
+     set_study_option<study::set_shading>},
     {"--output", "-o", "DIR", "write the files into DIR (made when missing)", set_output},
     {"--ro-law", "", "NAME", "the law of %Ro from TTI (default: the first below)", set_ro_law},
     {"--help", "", "", "show this help and exit", set_help},

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "well/study/study_command.h"
+#include "well/study/study_request.h"
 
 namespace well {
 
@@ -28,9 +28,8 @@ struct CommandLine {
   std::string compaction;  // --compaction porosity|none; empty: porosity
   study::StudyRequest study;
   // Outputs.
-  std::filesystem::path output_dir = ".";
-  bool output_dir_given = false;  // -o DIR given: the diagram goes to files there
-  std::string ro_law;             // empty: the first law of ro_laws()
+  std::filesystem::path output_dir = ".";  // -o DIR: also study.output_dir_given
+  std::string ro_law;                      // empty: the first law of ro_laws()
   bool help = false;
   bool version = false;
 };

@@ -14,8 +14,8 @@
 #include "well/cli/inputs.h"
 #include "well/cli/number_text.h"
 #include "well/cli/outputs.h"
-#include "well/cli/summary.h"
-#include "well/cli/well_input.h"
+#include "well/cli/path_summary.h"
+#include "well/cli/well_study.h"
 #include "well/cli/well_summary.h"
 #include "well/maturity/easy_ro_kinetics.h"
 
@@ -101,7 +101,8 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       return finish_output(out, err, "version");
     }
     const RoLawInfo& law = chosen_law(line.ro_law);
-    std::vector<Horizon> horizons = read_input(line, err);
+    Input input = read_input(line, err);
+    std::vector<Horizon>& horizons = input.horizons;
     // Every file of the run is one set: replaced together at the end, or,
     // when anything fails on the way, not at all. The rows are written
     // horizon by horizon, and of each horizon only its present day is kept
@@ -124,11 +125,13 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       keep_present_day(horizon, mature);
       maturity.push_back(std::move(mature));
     }
-    out << (line.well_file ? well_summary_text(horizons, maturity, law)
-                           : summary_text(horizons, maturity, law));
+    out << (input.well ? well_summary_text(horizons, maturity, law)
+                       : path_summary_text(horizons, maturity, law));
     std::vector<std::filesystem::path> drawn;
-    if (const int status = study_well(line, law.law, out, err, files, drawn); status != 0)
-      return status;
+    if (input.well) {
+      if (const int status = study_well(*input.well, line, law.law, out, err, files, drawn))
+        return status;
+    }
     files.commit();
     if (!drawn.empty()) out << '\n';
     for (const std::filesystem::path& picture : drawn)

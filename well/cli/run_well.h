@@ -1,5 +1,6 @@
-// One run of burial-well from its command line: the input read, the
-// maturity of every horizon, the two files written, the summary shown.
+// One run of burial-well from its command line: the input read once, the
+// maturity of every horizon, the two files written, the summary shown, and
+// on a whole well the study it asks for, its files in the same set.
 #pragma once
 
 #include <ostream>

@@ -1,28 +1,31 @@
 // A whole well as an input of burial-well (burial-well WELL): the well file
-// read and checked, its model run, every horizon handed to the writers; and
-// the study (fit, sweep, diagram) run on it after them.
+// read, parsed and checked once, with the model's options from the command
+// line, into one value; the horizons that the writers take and the study
+// (well_study.h) are both made from it.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <vector>
 
-#include "output/output_set.h"
 #include "well/cli/command_line.h"
 #include "well/cli/horizon.h"
-#include "well/maturity/horizon_maturity.h"
+#include "well/model/well_file.h"
+#include "well/model/well_model.h"
 
 namespace well {
 
-// The horizons of the well of the command line, youngest top first, the
-// base of the oldest unit last. Throws InputError: data when the well file
-// is missing or wrong, or the options do not fit it.
-std::vector<Horizon> read_well_input(const CommandLine& line, std::ostream& warnings);
+struct WellInput {
+  WellFile file;         // its names printable, as every output shows them
+  ModelOptions options;  // the command line's (--compaction)
+};
 
-// Runs what the study options ask for on the well, after horizons.csv and
-// windows.csv, its files added to the run's set and the diagram's pictures
-// to `drawn`; the exit status (0 when nothing is asked).
-int study_well(const CommandLine& line, RoLaw law, std::ostream& out, std::ostream& err,
-               output::OutputSet& files, std::vector<std::filesystem::path>& drawn);
+// The well of the command line, with its warnings written to `warnings`.
+// Throws InputError: data when the well file is missing or wrong, or the
+// options (the study's among them) do not fit it.
+WellInput read_well_input(const CommandLine& line, std::ostream& warnings);
+
+// The horizons of the well's model, youngest top first, the base of the
+// oldest unit last.
+std::vector<Horizon> well_horizons(const WellInput& well);
 
 }  // namespace well

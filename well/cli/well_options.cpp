@@ -5,40 +5,13 @@
 #include <utility>
 
 #include "well/cli/input_error.h"
-#include "well/study/study_command.h"
 
 namespace well {
-
-namespace {
-
-void refuse_if(const std::optional<study::StudyError>& error) {
-  if (error) throw InputError(error->status, error->message);
-}
-
-}  // namespace
 
 void set_compaction(CommandLine& line, std::string_view value) {
   if (value != "porosity" && value != "none")
     usage_error("--compaction " + std::string(value) + ": expected porosity or none");
   line.compaction = std::string(value);
-}
-void set_fit(CommandLine& line, std::string_view value) {
-  refuse_if(study::set_fit(line.study, value));
-}
-void set_sweep(CommandLine& line, std::string_view value) {
-  refuse_if(study::set_sweep(line.study, value));
-}
-void set_shard(CommandLine& line, std::string_view value) {
-  refuse_if(study::set_shard(line.study, value));
-}
-void set_threads(CommandLine& line, std::string_view value) {
-  refuse_if(study::set_threads(line.study, value));
-}
-void set_plot(CommandLine& line, std::string_view /*value*/) {
-  line.study.plot = true;
-}
-void set_shading(CommandLine& line, std::string_view value) {
-  refuse_if(study::set_shading(line.study, value));
 }
 
 void check_well_options(const CommandLine& line) {

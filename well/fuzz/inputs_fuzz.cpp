@@ -17,7 +17,7 @@
 
 #include "well/cli/history_input.h"
 #include "well/cli/input_error.h"
-#include "well/cli/path_csv.h"
+#include "well/cli/path_input.h"
 
 namespace {
 

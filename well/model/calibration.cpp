@@ -97,13 +97,17 @@ std::vector<BhtReading> readings_of(const WellFile& well, const BhtSet& set) {
 
 std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well) {
   std::vector<CorrectedTemperature> out;
+  // The empirical correction is a formula in metres: the depth as the file
+  // gives it times the metres of its unit (for a file in metres, the file's
+  // own number, which a round trip through km would not always give back).
   const double metres = km_per_file_unit(well) * 1000;
   for (const BhtSet& set : bht_sets(well)) {
     const BhtMeasurement& first = well.bhts[set.members.front()];
     if (set.horner) {
-      out.push_back({first.depth, horner_corrected_temperature(readings_of(well, set)), true});
+      out.push_back({first.depth, first.depth_km,
+                     horner_corrected_temperature(readings_of(well, set)), true});
     } else {
-      out.push_back({first.depth,
+      out.push_back({first.depth, first.depth_km,
                      first.temperature_c + empirical_bht_correction(first.depth * metres), false});
     }
   }
@@ -145,15 +149,14 @@ Misfit misfit(const WellFile& well, const ModelOptions& options, RoLaw law, bool
     ro_sum += d * d;
     ++m.ro_points;
   }
-  const double km = km_per_file_unit(well);
   double t_sum = 0;
-  auto add_temperature = [&](double depth, double measured) {
-    const double d = profile_temperature(result.profile, depth * km) - measured;
+  auto add_temperature = [&](double depth_km, double measured) {
+    const double d = profile_temperature(result.profile, depth_km) - measured;
     t_sum += d * d;
     ++m.t_points;
   };
-  for (const auto& t : well.temperatures) add_temperature(t.depth, t.temperature_c);
-  for (const auto& t : corrected_temperatures(well)) add_temperature(t.depth, t.temperature_c);
+  for (const auto& t : well.temperatures) add_temperature(t.depth_km, t.temperature_c);
+  for (const auto& t : corrected_temperatures(well)) add_temperature(t.depth_km, t.temperature_c);
   if (m.ro_points > 0) m.ro_log_rms = std::sqrt(ro_sum / static_cast<double>(m.ro_points));
   if (m.t_points > 0) m.temperature_rms_c = std::sqrt(t_sum / static_cast<double>(m.t_points));
   // Each part over a typical error of its measurements: 0.1 in ln %Ro (about

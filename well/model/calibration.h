@@ -57,6 +57,7 @@ double empirical_bht_correction(double depth_m);
 
 struct CorrectedTemperature {
   double depth = 0;  // file units
+  double depth_km = 0;
   double temperature_c = 0;
   bool horner = false;  // false: empirical correction
 };

@@ -8,8 +8,10 @@
 
 namespace well {
 
-std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const double> thickness,
-                                           ErosionPlan& plan) {
+namespace {
+
+std::optional<WellFileError> take_units(const WellFile& well, std::span<const double> thickness,
+                                        ErosionPlan& plan) {
   const std::size_t n = well.units.size();
   plan.unit_removed.assign(n, false);
   plan.removed_by.assign(n, -1);
@@ -47,6 +49,22 @@ std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const
                                " laid down before it"};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WellFileError> plan_erosions(const WellFile& well, std::span<const double> thickness,
+                                           ErosionPlan& plan) {
+  auto error = take_units(well, thickness, plan);
+  // The model's km, also of a plan cut short by an error: a model of an
+  // erosion thicker than the column takes what there is.
+  const double km = km_per_file_unit(well);
+  plan.erosion_km.resize(thickness.size());
+  for (std::size_t k = 0; k < thickness.size(); ++k) plan.erosion_km[k] = thickness[k] * km;
+  plan.unit_cut_km.resize(plan.unit_cut.size());
+  for (std::size_t i = 0; i < plan.unit_cut.size(); ++i)
+    plan.unit_cut_km[i] = plan.unit_cut[i] * km;
+  return error;
 }
 
 std::variant<ErosionPlan, WellFileError> plan_erosions(const WellFile& well,

@@ -1,6 +1,9 @@
 // Which units the erosions of a well remove entirely, and how much of the
-// others they take, in the file's units and without compaction: the reading
-// that fixes what each unit's thickness in the file means.
+// others they take, without compaction: the reading that fixes what each
+// unit's thickness in the file means. It is reckoned in the file's units,
+// on the numbers as the file (or an option) gives them, so that an erosion
+// written with the digits of the units it covers takes them whole and its
+// messages quote those numbers; the model takes its thicknesses in km.
 #pragma once
 
 #include <optional>
@@ -23,6 +26,9 @@ struct ErosionPlan {
   std::vector<int> removed_by;     // per unit: the erosion (0-based) that took it whole, or -1
   std::vector<double> unit_cut;    // per unit: thickness its upper part lost, file units
   std::vector<int> erosion_stop;   // per erosion: the unit it stops in (-1: none)
+  // For the model: each erosion's thickness and each unit's cut in km.
+  std::vector<double> erosion_km;
+  std::vector<double> unit_cut_km;
 };
 
 // thickness[k]: the thickness of erosion k (file units). An erosion with

@@ -109,7 +109,6 @@ double refine_solids(LayerStack& stack, double last_erosion_end) {
 void build_stack(const WellFile& well, const ErosionPlan& plan,
                  const std::vector<double>& erosion_thickness_km, bool compaction,
                  const std::vector<double>& probe_depths_km, LayerStack& stack) {
-  const double km = km_per_file_unit(well);
   const std::size_t n = well.units.size();
   stack.layers.clear();
   stack.erosions.clear();
@@ -127,7 +126,7 @@ void build_stack(const WellFile& well, const ErosionPlan& plan,
   double depth = 0;
   for (std::size_t i = n; i-- > 0;) {
     tops[i] = depth;
-    if (!plan.unit_removed[i]) depth += well.units[i].thickness * km;
+    if (!plan.unit_removed[i]) depth += well.units[i].thickness_km;
   }
 
   for (std::size_t i = 0; i < n; ++i) {
@@ -137,7 +136,7 @@ void build_stack(const WellFile& well, const ErosionPlan& plan,
     base.pore_law = porosity_law(unit.lithology);
     base.law = compaction ? base.pore_law : no_porosity();
     base.log_matrix_k = log_matrix_conductivity(unit.lithology);
-    const double h = unit.thickness * km;
+    const double h = unit.thickness_km;
     if (plan.unit_removed[i]) {
       base.role = LayerRole::gone;
       base.solid = solid_thickness(base.law, 0, h);
@@ -167,7 +166,7 @@ void build_stack(const WellFile& well, const ErosionPlan& plan,
     if (eroded_later) {
       Layer upper = base;
       upper.role = LayerRole::upper;
-      const double cut = plan.unit_cut[i] * km;
+      const double cut = plan.unit_cut_km[i];
       upper.solid = solid_thickness(upper.law, std::max(0.0, top - cut), cut);
       stack.upper_of_unit[i] = stack.layers.size();
       stack.layers.push_back(upper);

@@ -305,13 +305,25 @@ void check_events(const WellFile& well) {
       throw Failure{{h.line, "AGE_FROM", "before the oldest unit is laid down"}};
 }
 
+// Every length of the file in km, from the value in the file's units: the
+// one conversion, once the whole file (its units statement among the rest)
+// is read.
+void convert_to_km(WellFile& well) {
+  const double km = km_per_file_unit(well);
+  for (Unit& unit : well.units) unit.thickness_km = unit.thickness * km;
+  for (Erosion& erosion : well.erosions) erosion.thickness_km = erosion.thickness * km;
+  for (RoMeasurement& m : well.ro) m.depth_km = m.depth * km;
+  for (TemperatureMeasurement& m : well.temperatures) m.depth_km = m.depth * km;
+  for (BhtMeasurement& m : well.bhts) m.depth_km = m.depth * km;
+}
+
 void check_whole(WellFile& well) {
   if (well.units.empty()) throw Failure{{0, "UNIT", "the well has no unit"}};
   if (well.regimes.empty()) throw Failure{{0, "REGIME", "the well has no regime"}};
   const double oldest = well.units.front().age_from_ma;
   double total_km = 0;
   for (const auto& unit : well.units) {
-    total_km += unit.thickness * km_per_file_unit(well);
+    total_km += unit.thickness_km;
     if (total_km > max_thickness_km)
       throw Failure{
           {unit.line, "THICKNESS",
@@ -332,18 +344,23 @@ void check_whole(WellFile& well) {
   const auto plan = plan_erosions(well, thickness);
   if (const auto* error = std::get_if<WellFileError>(&plan)) throw Failure{*error};
   const auto& removed = std::get<ErosionPlan>(plan).unit_removed;
-  double column = 0;
-  for (std::size_t i = 0; i < well.units.size(); ++i)
-    if (!removed[i]) column += well.units[i].thickness;
-  auto check_depth = [&](double depth, int line) {
-    if (depth > column * (1 + 1e-12))
+  // Today's column: its depth in km for the check, and in the file's units,
+  // added up as the file gives them, for the message.
+  double column_km = 0, column = 0;
+  for (std::size_t i = 0; i < well.units.size(); ++i) {
+    if (removed[i]) continue;
+    column_km += well.units[i].thickness_km;
+    column += well.units[i].thickness;
+  }
+  auto check_depth = [&](double depth_km, int line) {
+    if (depth_km > column_km * (1 + 1e-12))
       throw Failure{{line, "DEPTH",
                      "below the base of the oldest unit (" + number_text(column) +
                          (well.feet ? " ft)" : " m)")}};
   };
-  for (const auto& m : well.ro) check_depth(m.depth, m.line);
-  for (const auto& m : well.temperatures) check_depth(m.depth, m.line);
-  for (const auto& m : well.bhts) check_depth(m.depth, m.line);
+  for (const auto& m : well.ro) check_depth(m.depth_km, m.line);
+  for (const auto& m : well.temperatures) check_depth(m.depth_km, m.line);
+  for (const auto& m : well.bhts) check_depth(m.depth_km, m.line);
   if (auto error = check_horner_sets(well)) throw Failure{*std::move(error)};
 }
 
@@ -366,6 +383,7 @@ std::variant<WellFile, WellFileError> parse_well_file(std::string_view text) {
       if (fields.empty()) continue;
       read_statement(LineReader(number, fields), fields, line, well, title_seen, units_seen);
     }
+    convert_to_km(well);
     check_whole(well);
   } catch (const Failure& failure) {
     return failure.error;

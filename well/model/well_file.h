@@ -1,6 +1,10 @@
 // A whole well as read from its text file: title, units, thermal regimes,
 // the units (formations) oldest first, erosions, hiatuses and measured data.
-// Thicknesses and depths are kept in the file's units (m or ft), ages in Ma.
+// Ages in Ma. Every thickness and depth is converted to km here, once, as
+// the file is read (the *_km fields, which the model, the study and the
+// checks take); beside it the value as the file gives it, in its units (m
+// or ft), which the messages quote and in which the options that replace a
+// thickness (an erosion's) are given.
 //
 // The file: one statement a line, values separated by blanks or commas, "#"
 // to the end of the line a comment, blank lines skipped.
@@ -51,7 +55,8 @@ struct Unit {
   double age_from_ma = 0, age_to_ma = 0;
   // Today's thickness; for a unit that erosion later removes entirely, its
   // thickness at the end of its deposition.
-  double thickness = 0;
+  double thickness = 0;  // file units
+  double thickness_km = 0;
   LithologyMix lithology;
   int line = 0;
 };
@@ -60,7 +65,8 @@ struct Unit {
 // rate from age_from_ma to age_to_ma.
 struct Erosion {
   double age_from_ma = 0, age_to_ma = 0;
-  double thickness = 0;
+  double thickness = 0;  // file units
+  double thickness_km = 0;
   int line = 0;
 };
 
@@ -70,20 +76,23 @@ struct Hiatus {
 };
 
 struct RoMeasurement {
-  double depth = 0;
+  double depth = 0;  // file units
+  double depth_km = 0;
   double percent = 0;
   int line = 0;
 };
 
 struct TemperatureMeasurement {
-  double depth = 0;
+  double depth = 0;  // file units
+  double depth_km = 0;
   double temperature_c = 0;
   int line = 0;
 };
 
 // A bottom-hole temperature as logged, still to be corrected.
 struct BhtMeasurement {
-  double depth = 0;
+  double depth = 0;  // file units
+  double depth_km = 0;
   double temperature_c = 0;
   double hours_since_circulation = 0;
   std::optional<double> circulation_hours;
@@ -115,7 +124,9 @@ std::string describe(const WellFileError& error);
 
 std::variant<WellFile, WellFileError> parse_well_file(std::string_view text);
 
-// Kilometres in one unit of the file (0.001 for m, 0.0003048 for ft).
+// Kilometres in one unit of the file (0.001 for m, 0.0003048 for ft): the
+// one factor by which the reading converts the file's lengths, and an
+// option given in them.
 double km_per_file_unit(const WellFile& well);
 
 }  // namespace well

@@ -159,23 +159,21 @@ WellResult model_well(const WellFile& well, const ModelOptions& options) {
 
 void model_well(const WellFile& well, const ModelOptions& options, WellResult& reuse) {
   ModelWorkspace& work = reuse.workspace;
-  const double km = km_per_file_unit(well);
-  erosion_thicknesses(well, options, work.erosion_km);
+  erosion_thicknesses(well, options, work.erosion_thickness);
   // An erosion thicker than the column is refused by check_options; here it
   // takes what there is.
-  (void)plan_erosions(well, work.erosion_km, work.plan);
-  for (double& e : work.erosion_km) e *= km;
+  (void)plan_erosions(well, work.erosion_thickness, work.plan);
   work.probe_km.clear();
   if (options.probes)
-    for (const auto& ro : well.ro) work.probe_km.push_back(ro.depth * km);
+    for (const auto& ro : well.ro) work.probe_km.push_back(ro.depth_km);
 
   detail::LayerStack& stack = work.stack;
   effective_regimes(well, options, work.regimes);
   stack.conduction = false;
   for (const Regime& regime : work.regimes)
     stack.conduction = stack.conduction || regime.kind == RegimeKind::heatflow;
-  detail::build_stack(well, work.plan, work.erosion_km, options.compaction == Compaction::porosity,
-                      work.probe_km, stack);
+  detail::build_stack(well, work.plan, work.plan.erosion_km,
+                      options.compaction == Compaction::porosity, work.probe_km, stack);
   path_grid(well, stack, options.max_step_myr, work.grid);
 
   // The horizons: the top of each unit found today, youngest first, then the

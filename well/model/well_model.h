@@ -60,10 +60,10 @@ struct ProfilePoint {
 struct ModelWorkspace {
   detail::LayerStack stack;
   ErosionPlan plan;
-  std::vector<double> erosion_km;  // per erosion, km
-  std::vector<double> probe_km;    // per measured %Ro, km
-  std::vector<Regime> regimes;     // with the options applied
-  std::vector<double> grid;        // the times of the paths, oldest first
+  std::vector<double> erosion_thickness;  // per erosion, file units (the file's or the option's)
+  std::vector<double> probe_km;           // per measured %Ro, km
+  std::vector<Regime> regimes;            // with the options applied
+  std::vector<double> grid;               // the times of the paths, oldest first
   struct Track {
     std::size_t layer;  // the horizon is the top of this layer (or its base)
     bool base;

@@ -22,16 +22,15 @@ std::size_t measurement_count(const WellFile& file) {
 
 std::vector<MeasuredPoint> measured_ro(const WellFile& file) {
   std::vector<MeasuredPoint> points;
-  for (const auto& d : file.ro) points.push_back({d.depth * km_per_file_unit(file), d.percent});
+  for (const auto& d : file.ro) points.push_back({d.depth_km, d.percent});
   return points;
 }
 
 std::vector<MeasuredPoint> measured_temperatures(const WellFile& file) {
   std::vector<MeasuredPoint> points;
-  for (const auto& d : file.temperatures)
-    points.push_back({d.depth * km_per_file_unit(file), d.temperature_c});
+  for (const auto& d : file.temperatures) points.push_back({d.depth_km, d.temperature_c});
   for (const auto& d : corrected_temperatures(file))
-    points.push_back({d.depth * km_per_file_unit(file), d.temperature_c});
+    points.push_back({d.depth_km, d.temperature_c});
   return points;
 }
 

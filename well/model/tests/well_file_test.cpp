@@ -133,6 +133,68 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"temperature 500 1500", 4, "C", "to 1000 C"},
         BrokenLine{"bht 500 -300 5", 4, "C", "from -273.15 C (absolute zero)"}));
 
+// Every length is in km from the reading on, converted once from the
+// file's units, which may be given after the lines that use them; the
+// values as the file gives them stay beside, for the messages.
+TEST(WellFile, EveryLengthIsInKmFromTheReadingOn) {
+  const std::string lengths =
+      "regime 100 20 30\nunit A 100 50 1234.5 shale\nunit B 50 40 200 sandstone\n"
+      "erosion 40 30 300.25\nunit C 30 0 0.1 chalk\n"
+      "ro 1000.3 0.6\ntemperature 7.7 25\nbht 1034.6 60 5 4\n";
+  struct Case {
+    std::string text;
+    double km_per_unit;
+  };
+  const Case cases[] = {
+      {lengths, 0.001}, {"units ft\n" + lengths, 0.0003048}, {lengths + "units ft\n", 0.0003048}};
+  for (const Case& c : cases) {
+    const WellFile well = parsed(c.text);
+    ASSERT_EQ(well.units.size(), 3U) << c.text;
+    ASSERT_EQ(km_per_file_unit(well), c.km_per_unit) << c.text;
+    const auto expect_km = [&](double written, double km, double as_written) {
+      EXPECT_EQ(written, as_written) << c.text;
+      EXPECT_DOUBLE_EQ(km, as_written * c.km_per_unit) << c.text;
+    };
+    expect_km(well.units[0].thickness, well.units[0].thickness_km, 1234.5);
+    expect_km(well.units[2].thickness, well.units[2].thickness_km, 0.1);
+    expect_km(well.erosions[0].thickness, well.erosions[0].thickness_km, 300.25);
+    expect_km(well.ro[0].depth, well.ro[0].depth_km, 1000.3);
+    expect_km(well.temperatures[0].depth, well.temperatures[0].depth_km, 7.7);
+    expect_km(well.bhts[0].depth, well.bhts[0].depth_km, 1034.6);
+  }
+}
+
+// A measured depth is checked against today's column in km, within a
+// rounding of it, and refused with the column in the file's units as the
+// file's numbers add up (350 ft, 107 m), which the column in km turned
+// back would not give (349.99999999999994 ft, 107.00000000000001 m).
+TEST(WellFile, AMeasuredDepthBelowTheColumnIsRefusedInTheFilesUnits) {
+  struct Case {
+    const char* units;
+    const char* a;  // the two units' thicknesses, the oldest first
+    const char* b;
+    const char* base;   // the base of the column, accepted
+    const char* below;  // a little below, refused
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ft", "100", "250", "350", "350.001", "below the base of the oldest unit (350 ft)"},
+      {"m", "100", "7", "107", "107.0001", "below the base of the oldest unit (107 m)"},
+  };
+  for (const Case& c : cases) {
+    const std::string column = std::string("units ") + c.units +
+                               "\nregime 100 20 30\nunit A 100 50 " + c.a + " shale\nunit B 50 0 " +
+                               c.b + " chalk\n";
+    EXPECT_EQ(parsed(column + "bht " + c.base + " 60 5\n").bhts.size(), 1U) << c.units;
+    const auto below = parse_well_file(column + "ro " + c.below + " 0.6\n");
+    ASSERT_TRUE(std::holds_alternative<WellFileError>(below)) << c.units;
+    const WellFileError& error = std::get<WellFileError>(below);
+    EXPECT_EQ(error.line, 5) << c.units;
+    EXPECT_EQ(error.field, "DEPTH") << c.units;
+    EXPECT_EQ(error.message, c.message);
+  }
+}
+
 // An erosion of nothing is what a fit starts from and a sweep may step
 // through: the file takes it too.
 TEST(WellFile, AnErosionOfNothingIsRead) {

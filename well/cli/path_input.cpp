@@ -1,4 +1,4 @@
-#include "well/cli/path_csv.h"
+#include "well/cli/path_input.h"
 
 #include <array>
 #include <charconv>
@@ -121,7 +121,7 @@ Horizon parse_path_csv(std::string_view text, const std::string& file) {
   return horizon;
 }
 
-Horizon read_path_csv(const std::filesystem::path& file) {
+Horizon read_path_input(const std::filesystem::path& file) {
   return parse_path_csv(read_text_file(file), file.string());
 }
 

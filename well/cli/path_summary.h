@@ -1,4 +1,5 @@
-// The summary of a run on standard output: for each horizon its state at
+// The summary of a run on a path or a history file, on standard output
+// (a whole well has its own, well_summary.h): for each horizon its state at
 // the last point of its path (today, for a history that reaches 0 M.A.) and
 // when each window threshold is first crossed, in lines of at most 80
 // characters.
@@ -12,7 +13,7 @@
 
 namespace well {
 
-std::string summary_text(std::span<const Horizon> horizons,
-                         std::span<const HorizonMaturity> maturity, const RoLawInfo& law);
+std::string path_summary_text(std::span<const Horizon> horizons,
+                              std::span<const HorizonMaturity> maturity, const RoLawInfo& law);
 
 }  // namespace well

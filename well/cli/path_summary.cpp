@@ -1,4 +1,4 @@
-#include "well/cli/summary.h"
+#include "well/cli/path_summary.h"
 
 #include <cstdio>
 #include <optional>
@@ -32,8 +32,8 @@ std::string_view measure_label(Measure measure) {
 
 }  // namespace
 
-std::string summary_text(std::span<const Horizon> horizons,
-                         std::span<const HorizonMaturity> maturity, const RoLawInfo& law) {
+std::string path_summary_text(std::span<const Horizon> horizons,
+                              std::span<const HorizonMaturity> maturity, const RoLawInfo& law) {
   std::string text;
   for (std::size_t h = 0; h < horizons.size(); ++h) {
     const Horizon& horizon = horizons[h];

@@ -1,0 +1,44 @@
+// What the study options of burial-well ask for (--fit, --sweep, --shard,
+// --threads, --plot, --ro): each option's value read into one request, and
+// the checks that the options stand with each other and with the well.
+// The command's option table calls these setters itself; a refusal is a
+// StudyError, which the command reports as it does its own.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "well/maturity/horizon_maturity.h"
+#include "well/model/well_file.h"
+#include "well/study/study_options.h"
+
+namespace well::study {
+
+struct StudyRequest {
+  std::optional<StudyParameter> fit;
+  std::optional<SweepSpec> sweep;
+  std::optional<Shard> shard;
+  unsigned threads = 0;  // 0: every core
+  bool plot = false;
+  bool output_dir_given = false;           // -o DIR: the diagram goes to files there
+  Measure shading = Measure::ro_easy_pct;  // --ro easy|tti: how the windows are shaded
+  bool shading_given = false;
+};
+
+// Each option's value read into the request; a StudyError (status 2) when
+// it is wrong. --plot takes no value and is never wrong.
+std::optional<StudyError> set_fit(StudyRequest& request, std::string_view value);
+std::optional<StudyError> set_sweep(StudyRequest& request, std::string_view value);
+std::optional<StudyError> set_shard(StudyRequest& request, std::string_view value);
+std::optional<StudyError> set_threads(StudyRequest& request, std::string_view value);
+std::optional<StudyError> set_plot(StudyRequest& request, std::string_view value);
+std::optional<StudyError> set_shading(StudyRequest& request, std::string_view value);
+
+// Options that need another: --shard and --threads need --sweep, --ro
+// needs --plot (status 2).
+std::optional<StudyError> check_request(const StudyRequest& request);
+// What the well must hold for the request: the erosion named, measured
+// data to fit against (status 1).
+std::optional<StudyError> check_request(const StudyRequest& request, const WellFile& file);
+
+}  // namespace well::study
