@@ -5,7 +5,9 @@
 // state API (easy_ro_state.cpp), the chunked path (easy_ro_path.cpp) and
 // the crossing solver (easy_ro_crossing.cpp) are built of them: every
 // function here but one is always inlined into the kernels that call it,
-// which are built for each instruction set level (EASY_RO_KERNEL).
+// which are built for each instruction set level (EASY_RO_KERNEL). Every
+// error bound stated here is held, tier by tier, by a row of
+// tests/easy_ro_bounds_test.cpp.
 #pragma once
 
 #include <algorithm>
@@ -112,7 +114,10 @@ template <int terms>
 
 // exp(-E_i / R T) of the reactions of block first_block from those of the
 // first reaction and of the energy step, by the ratio of neighbouring
-// energies: at most five roundings; into ratio4 the step of four.
+// energies: a lane of the first block within three roundings of first times
+// a power of ratio, and each block after it one product by ratio4 (which
+// carries four times ratio's relative error and three roundings); into
+// ratio4 the step of four.
 [[gnu::always_inline]] inline Lanes block_boltzmann(double first, double ratio,
                                                     std::size_t first_block, double& ratio4) {
   const double ratio2 = ratio * ratio;
@@ -202,8 +207,10 @@ template <class Value>
 
 // The first energy is 17 energy steps: exp(-E_0 / R T) = q^17 with q =
 // exp(-(E_1 - E_0) / R T), by four squarings and one product. q^17 carries
-// 17 times q's relative error and five roundings: a few units in the last
-// place, for the cost of no second exp.
+// 17 times q's relative error and the five roundings, those of the first
+// three squarings multiplied by the squarings after them (8, 4 and 2 times):
+// with q within two units in the last place, q^17 within 17 x 2 + 8 of
+// them, for the cost of no second exp.
 inline constexpr double first_energy_steps = 17.0;
 static_assert(kinetics.first_energy_kcal_per_mol ==
               first_energy_steps * kinetics.energy_step_kcal_per_mol);
@@ -310,12 +317,12 @@ template <class Value>
 // blocks from first on in three runs, each with one test a block: those
 // whose highest exposure needs the exp, by the short one (its relative
 // error e puts at most f_i exp(-s_i) e <= f_i e into each term, at most e
-// into F as the factors sum to 1, 3.7 e (the slope of ln %Ro in F)
+// into F as the factors sum to 0.85, 3.7 e (the slope of ln %Ro in F)
 // relative into %Ro); then those the series takes; then those whose
 // highest exposure is below path_tiny_exposure, by s (1 - s / 2); and from
 // the first whose highest exposure is below unread_exposure on, the blocks
 // add less than unread_exposure to F (each 1 - exp(-s) is below s, and the
-// factors sum to 1): left out.
+// factors sum to 0.85): left out.
 [[gnu::always_inline]] inline Lanes path_live_reacted(const EasyRoState& state, std::size_t& first,
                                                       double& spent) {
   while (first < reactions && state.exposure[first] > spent_exposure) ++first;
