@@ -1,30 +1,49 @@
-#include "well/maturity/easy_ro.h"
+// The kernels of Easy%Ro, internal to this library: the reactions'
+// constants in blocks of four lanes, the temperature terms of a point, the
+// step of the exposures between two points, and the reacted fraction and
+// %Ro of a state by their tiers, for a state alone and along a path. The
+// state API (easy_ro_state.cpp), the chunked path (easy_ro_path.cpp) and
+// the crossing solver (easy_ro_crossing.cpp) are built of them: every
+// function here but one is always inlined into the kernels that call it,
+// which are built for each instruction set level (EASY_RO_KERNEL). Every
+// error bound stated here is held, tier by tier, by a row of
+// tests/easy_ro_bounds_test.cpp.
+#pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <utility>
 
+#include "well/maturity/easy_ro.h"
 #include "well/maturity/fast_exp.h"
 #include "well/maturity/lanes.h"
 #include "well/maturity/temperature_integral.h"
 
-namespace well {
+// The loops over the reactions below work on four lanes at a time; on
+// x86-64 each kernel is also built for the AVX2 and FMA level, taken at
+// load time where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define EASY_RO_KERNEL __attribute__((target_clones("default", "arch=x86-64-v3")))
+#else
+#define EASY_RO_KERNEL
+#endif
 
-namespace {
+namespace well::easy_ro_detail {
 
-constexpr const EasyRoKinetics& kinetics = easy_ro_kinetics;
-constexpr std::size_t reactions = EasyRoKinetics::reaction_count;
+inline constexpr const EasyRoKinetics& kinetics = easy_ro_kinetics;
+inline constexpr std::size_t reactions = EasyRoKinetics::reaction_count;
 
 // Below this spread of E / R T over a step (for the highest energy), the
 // step is integrated at its mean temperature: the error of that is below
 // spread^2 / 24 relative, while the difference of the two closed-form
 // integrals would lose digits.
-constexpr double isothermal_spread = 1.0e-4;
+inline constexpr double isothermal_spread = 1.0e-4;
 
 // The activation energy of every reaction, kcal/mol.
-constexpr std::array<double, reactions> energies = [] {
+inline constexpr std::array<double, reactions> energies = [] {
   std::array<double, reactions> e{};
   for (std::size_t i = 0; i < reactions; ++i) {
     e[i] = kinetics.first_energy_kcal_per_mol +
@@ -33,12 +52,12 @@ constexpr std::array<double, reactions> energies = [] {
   return e;
 }();
 
-constexpr std::size_t blocks = reactions / lane_count;
+inline constexpr std::size_t blocks = reactions / lane_count;
 static_assert(reactions % lane_count == 0);
 
 // The sum of the factors of the blocks before each block: the reacted
 // fraction of the spent ones.
-constexpr std::array<double, blocks + 1> spent_factors = [] {
+inline constexpr std::array<double, blocks + 1> spent_factors = [] {
   std::array<double, blocks + 1> sums{};
   for (std::size_t b = 0; b < blocks; ++b) {
     double block = 0.0;
@@ -49,21 +68,21 @@ constexpr std::array<double, blocks + 1> spent_factors = [] {
 }();
 
 // The sum of the factors of the reactions before each reaction.
-constexpr std::array<double, reactions + 1> factors_before = [] {
+inline constexpr std::array<double, reactions + 1> factors_before = [] {
   std::array<double, reactions + 1> sums{};
   for (std::size_t i = 0; i < reactions; ++i) sums[i + 1] = sums[i] + kinetics.factors[i];
   return sums;
 }();
 
 // The factors, 0 past the last reaction.
-constexpr std::array<double, padded_reactions> padded_factors = [] {
+inline constexpr std::array<double, padded_reactions> padded_factors = [] {
   std::array<double, padded_reactions> f{};
   for (std::size_t i = 0; i < reactions; ++i) f[i] = kinetics.factors[i];
   return f;
 }();
 
 // Below this exposure, a reaction is left out of F along a path.
-constexpr double unread_exposure = 1.0e-13;
+inline constexpr double unread_exposure = 1.0e-13;
 
 // 1 - exp(-s) by its Maclaurin series: the series alternates with terms
 // falling in size, so the remainder is below the first term left out (M.
@@ -72,9 +91,9 @@ constexpr double unread_exposure = 1.0e-13;
 // s / 2) is within s^3 / 6 < 2e-25 of it, below path_tiny_exposure within
 // 2e-16; below small_exposure the series to s^7 is within s^8 / 8! < 1e-18,
 // the series to s^5 within s^6 / 6! < 9e-14.
-constexpr double tiny_exposure = 1.0e-8;
-constexpr double path_tiny_exposure = 1.0e-5;
-constexpr double small_exposure = 0.02;
+inline constexpr double tiny_exposure = 1.0e-8;
+inline constexpr double path_tiny_exposure = 1.0e-5;
+inline constexpr double small_exposure = 0.02;
 
 // sum_{k=1..terms} (-1)^(k+1) s^k / k! by Horner's rule.
 template <int terms>
@@ -93,23 +112,12 @@ template <int terms>
   return s * sum;
 }
 
-}  // namespace
-
-// The loops over the reactions below work on four lanes at a time; on
-// x86-64 each kernel is also built for the AVX2 and FMA level, taken at
-// load time where the processor has it.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define EASY_RO_KERNEL __attribute__((target_clones("default", "arch=x86-64-v3")))
-#else
-#define EASY_RO_KERNEL
-#endif
-
-namespace {
-
 // exp(-E_i / R T) of the reactions of block first_block from those of the
 // first reaction and of the energy step, by the ratio of neighbouring
-// energies: at most five roundings; into ratio4 the step of four.
+// energies: a lane of the first block within three roundings of first times
+// a power of ratio, and each block after it one product by ratio4 (which
+// carries four times ratio's relative error and three roundings); into
+// ratio4 the step of four.
 [[gnu::always_inline]] inline Lanes block_boltzmann(double first, double ratio,
                                                     std::size_t first_block, double& ratio4) {
   const double ratio2 = ratio * ratio;
@@ -126,21 +134,16 @@ namespace {
                                                    std::size_t b) {
   return kelvin_boltzmann * large_scaled_e2(load_lanes(&energies[b * lane_count]) * per_energy);
 }
-
 // The same for any x into integral (four values), by the exact form: for
 // the temperatures above 580 C and the steps across it, out of the way of
 // the loops.
-[[gnu::noinline]] void exact_block_integral(double per_energy, const double* kelvin_boltzmann,
-                                            std::size_t b, double* integral) {
-  for (std::size_t l = 0; l < lane_count; ++l) {
-    integral[l] = kelvin_boltzmann[l] * exact_scaled_e2(energies[b * lane_count + l] * per_energy);
-  }
-}
+void exact_block_integral(double per_energy, const double* kelvin_boltzmann, std::size_t b,
+                          double* integral);
 
 // The temperatures whose integrals take the fit for large x: those where
 // even the lowest energy's E / R T is at least large_e2_min_x (to a
 // rounding).
-constexpr double large_x_kelvin =
+inline constexpr double large_x_kelvin =
     kinetics.first_energy_kcal_per_mol / (gas_constant_kcal * large_e2_min_x);
 [[gnu::always_inline]] inline bool large_x(double kelvin) {
   return kelvin <= large_x_kelvin;
@@ -204,9 +207,11 @@ template <class Value>
 
 // The first energy is 17 energy steps: exp(-E_0 / R T) = q^17 with q =
 // exp(-(E_1 - E_0) / R T), by four squarings and one product. q^17 carries
-// 17 times q's relative error and five roundings: a few units in the last
-// place, for the cost of no second exp.
-constexpr double first_energy_steps = 17.0;
+// 17 times q's relative error and the five roundings, those of the first
+// three squarings multiplied by the squarings after them (8, 4 and 2 times):
+// with q within two units in the last place, q^17 within 17 x 2 + 8 of
+// them, for the cost of no second exp.
+inline constexpr double first_energy_steps = 17.0;
 static_assert(kinetics.first_energy_kcal_per_mol ==
               first_energy_steps * kinetics.energy_step_kcal_per_mol);
 
@@ -221,18 +226,6 @@ template <class Value>
 [[gnu::always_inline]] inline Value first_boltzmann(Value per_energy) {
   return first_boltzmann_of_step(step_boltzmann(per_energy));
 }
-
-}  // namespace
-
-EASY_RO_KERNEL void easy_ro_point_terms(double temperature_c, EasyRoPointTerms& terms,
-                                        std::size_t first_block) {
-  const double kelvin = temperature_c + zero_celsius_kelvin;
-  const double per_energy = per_energy_of(kelvin);
-  fill_terms(kelvin, per_energy, first_boltzmann(per_energy), step_boltzmann(per_energy), terms,
-             first_block, large_x(kelvin));
-}
-
-namespace {
 
 [[gnu::always_inline]] inline void step_state(const EasyRoPointTerms& from,
                                               const EasyRoPointTerms& to, double duration_ma,
@@ -324,12 +317,12 @@ namespace {
 // blocks from first on in three runs, each with one test a block: those
 // whose highest exposure needs the exp, by the short one (its relative
 // error e puts at most f_i exp(-s_i) e <= f_i e into each term, at most e
-// into F as the factors sum to 1, 3.7 e (the slope of ln %Ro in F)
+// into F as the factors sum to 0.85, 3.7 e (the slope of ln %Ro in F)
 // relative into %Ro); then those the series takes; then those whose
 // highest exposure is below path_tiny_exposure, by s (1 - s / 2); and from
 // the first whose highest exposure is below unread_exposure on, the blocks
 // add less than unread_exposure to F (each 1 - exp(-s) is below s, and the
-// factors sum to 1): left out.
+// factors sum to 0.85): left out.
 [[gnu::always_inline]] inline Lanes path_live_reacted(const EasyRoState& state, std::size_t& first,
                                                       double& spent) {
   while (first < reactions && state.exposure[first] > spent_exposure) ++first;
@@ -382,253 +375,4 @@ template <class Value>
   return fast_exp_short_in_range(kinetics.ro_ln_intercept + kinetics.ro_ln_slope * reacted);
 }
 
-}  // namespace
-
-EASY_RO_KERNEL void easy_ro_step(const EasyRoPointTerms& from, const EasyRoPointTerms& to,
-                                 double duration_ma, const EasyRoState& before,
-                                 EasyRoState& after) {
-  step_state(from, to, duration_ma, before, after);
-}
-
-void easy_ro_step(const EasyRoPointTerms& from, const EasyRoPointTerms& to, double duration_ma,
-                  EasyRoState& state) {
-  easy_ro_step(from, to, duration_ma, state, state);
-}
-
-EASY_RO_KERNEL double easy_ro_of(const EasyRoState& state) {
-  return ro_of_reacted(reacted_fraction(state));
-}
-
-namespace {
-
-// The reacted fraction F at the fraction u of a step that starts at
-// (temperature from_c, state start, terms from) and lasts duration_ma, the
-// temperature linear in time, and its derivative dF/du = sum f_i exp(-s_i)
-// ds_i/du with ds_i/du = A duration exp(-E_i / R T(u)).
-struct ReactedAt {
-  double reacted;
-  double slope;
-};
-
-EASY_RO_KERNEL ReactedAt reacted_at(double u, double from_c, double to_c, double duration_ma,
-                                    const EasyRoPointTerms& from, const EasyRoState& start) {
-  EasyRoPointTerms partial;
-  easy_ro_point_terms(from_c + u * (to_c - from_c), partial, start.live_block);
-  EasyRoState part = start;
-  easy_ro_step(from, partial, u * duration_ma, part);
-  const double scale = kinetics.frequency_factor_per_s * duration_ma * seconds_per_myr;
-  Lanes reacted{};
-  Lanes slope{};
-  for (std::size_t b = part.live_block; b < blocks; ++b) {
-    const std::size_t i = b * lane_count;
-    const Lanes left = fast_exp(-load_lanes(&part.exposure[i]));
-    const Lanes f = load_lanes(&kinetics.factors[i]);
-    reacted += f * (1.0 - left);
-    slope += f * left * (scale * load_lanes(&partial.boltzmann[i]));
-  }
-  return {spent_factors[part.live_block] + ((reacted[0] + reacted[1]) + (reacted[2] + reacted[3])),
-          (slope[0] + slope[1]) + (slope[2] + slope[3])};
-}
-
-// A Newton step on the fraction of a step below which it is the last.
-constexpr double final_newton_step = 1e-8;
-
-// The fraction of the step at which %Ro reaches target, ro_from < target
-// <= ro_to: Newton's method on F(u) = F(target), kept inside the bracket
-// of the values tried (bisection when a step would leave it).
-double crossing_fraction(double from_c, double to_c, double duration_ma,
-                         const EasyRoPointTerms& from, const EasyRoState& start, double ro_from,
-                         double ro_to, double target) {
-  const auto reacted_of = [](double ro) {
-    return (std::log(ro) - kinetics.ro_ln_intercept) / kinetics.ro_ln_slope;
-  };
-  const double wanted = reacted_of(target);
-  const double at_start = reacted_of(ro_from);
-  const double at_end = reacted_of(ro_to);
-  if (!(at_end > at_start)) return 1.0;
-  double low = 0.0;
-  double high = 1.0;
-  double u = std::clamp((wanted - at_start) / (at_end - at_start), 0.0, 1.0);
-  for (int iteration = 0; iteration < 60; ++iteration) {
-    const ReactedAt at = reacted_at(u, from_c, to_c, duration_ma, from, start);
-    const double misfit = at.reacted - wanted;
-    if (misfit < 0.0) {
-      low = u;
-    } else {
-      high = u;
-    }
-    if (std::fabs(misfit) <= 1e-15 || high - low <= 1e-15) break;
-    double next = at.slope > 0.0 ? u - misfit / at.slope : 0.5 * (low + high);
-    if (!(next > low && next < high)) {
-      next = 0.5 * (low + high);
-    } else if (std::fabs(next - u) <= final_newton_step) {
-      // Newton's error after a step is of the order of the step's square:
-      // this one lands as close as the misfit tolerance resolves (on the
-      // benchmark's paths and on random ones within 2e-11 Ma of iterating on),
-      // not worth another evaluation.
-      u = next;
-      break;
-    }
-    if (std::fabs(next - u) <= 1e-15) break;
-    u = next;
-  }
-  return u;
-}
-
-}  // namespace
-
-namespace {
-
-// A path is taken in chunks of points: first the temperature terms of all
-// the chunk's points, four points to a vector; then the steps in turn, each
-// leaving its state in the chunk's table; last %Ro of all its points, four
-// to a vector. No allocation, and the crossing search only for a step
-// where a threshold is passed, from the states kept in the table.
-constexpr std::size_t chunk_points = 16;
-static_assert(chunk_points % lane_count == 0);
-
-struct PathChunk {
-  // The temperature terms of each point.
-  std::array<double, chunk_points> kelvin;
-  std::array<double, chunk_points> per_energy;
-  std::array<double, chunk_points> first;  // exp(-E_0 / R T)
-  std::array<double, chunk_points> ratio;  // exp(-(E_1 - E_0) / R T)
-  // The reacted fraction of each point: the spent blocks' factors, and the
-  // lanes of the live ones.
-  std::array<double, chunk_points> spent;
-  std::array<Lanes, chunk_points> live;
-  // The step ending at each point: scale / (T_to - T_from) of its closed
-  // form, and whether it takes the general step instead: at its mean
-  // temperature, or with an end above 580 C.
-  std::array<double, chunk_points> per_kelvin;
-  std::array<std::int64_t, chunk_points> general;
-  // states[0] before the chunk's first point, states[j + 1] at its point j.
-  std::array<EasyRoState, chunk_points + 1> states;
-  // The terms of the point before and of the point, taking turns.
-  std::array<EasyRoPointTerms, 2> ends;
-  std::size_t from_end = 0;
-};
-
-// %Ro at the points [begin, begin + count) of the path, begin > 0, count
-// at most chunk_points; chunk.states[0] and chunk.ends[chunk.from_end] hold
-// the point before begin on entry, the chunk's last point on return.
-EASY_RO_KERNEL void easy_ro_chunk(std::span<const PathPoint> path, std::size_t begin,
-                                  std::size_t count, PathChunk& chunk, double* ro) {
-  for (std::size_t j = 0; j < chunk_points; j += lane_count) {
-    Lanes celsius;
-    for (std::size_t l = 0; l < lane_count; ++l) {
-      celsius[l] = path[begin + std::min(j + l, count - 1)].temperature_c;
-    }
-    const Lanes kelvin = celsius + zero_celsius_kelvin;
-    const Lanes per_energy = per_energy_of(kelvin);
-    // The step from the point before, as step_state takes it.
-    Lanes before_celsius;
-    Lanes duration;
-    for (std::size_t l = 0; l < lane_count; ++l) {
-      const std::size_t k = begin + std::min(j + l, count - 1);
-      before_celsius[l] = path[k - 1].temperature_c;
-      duration[l] = path[k - 1].time_ma - path[k].time_ma;
-    }
-    const Lanes before_kelvin = before_celsius + zero_celsius_kelvin;
-    const Lanes scale = select_lanes(
-        duration > 0.0, kinetics.frequency_factor_per_s * duration * seconds_per_myr, splat(0.0));
-    // The spread of E / R T over the step, E_max / R |1 / T_before - 1 / T|,
-    // below isothermal_spread, without a division.
-    const Lanes rise = kelvin - before_kelvin;
-    const Lanes rise_size = select_lanes(rise < 0.0, -rise, rise);
-    store_lanes(&chunk.per_kelvin[j], scale / rise);
-    const LaneMask at_mean = (scale == 0.0) | (energies.back() / gas_constant_kcal * rise_size <
-                                               isothermal_spread * (before_kelvin * kelvin));
-    // An end whose integrals are not by the fit for large x.
-    const LaneMask small_x = (kelvin > large_x_kelvin) | (before_kelvin > large_x_kelvin);
-    const LaneMask general = at_mean | small_x;
-    std::memcpy(&chunk.general[j], &general, sizeof general);
-    store_lanes(&chunk.kelvin[j], kelvin);
-    store_lanes(&chunk.per_energy[j], per_energy);
-    const Lanes ratio = step_boltzmann(per_energy);
-    store_lanes(&chunk.first[j], first_boltzmann_of_step(ratio));
-    store_lanes(&chunk.ratio[j], ratio);
-  }
-  std::size_t from_end = chunk.from_end;
-  for (std::size_t j = 0; j < count; ++j) {
-    const std::size_t k = begin + j;
-    const EasyRoState& start = chunk.states[j];
-    EasyRoState& state = chunk.states[j + 1];
-    EasyRoPointTerms& to = chunk.ends[1 - from_end];
-    const EasyRoPointTerms& from = chunk.ends[from_end];
-    if (chunk.general[j] != 0) [[unlikely]] {
-      fill_terms(chunk.kelvin[j], chunk.per_energy[j], chunk.first[j], chunk.ratio[j], to,
-                 start.live_block, large_x(chunk.kelvin[j]));
-      step_state(from, to, path[k - 1].time_ma - path[k].time_ma, start, state);
-    } else {
-      to.kelvin = chunk.kelvin[j];
-      to.large_x = true;
-      double ratio4 = 0.0;
-      const Lanes kelvin_boltzmann =
-          chunk.kelvin[j] *
-          block_boltzmann(chunk.first[j], chunk.ratio[j], start.live_block, ratio4);
-      step_blocks_to(chunk.per_energy[j], kelvin_boltzmann, ratio4, from, to, chunk.per_kelvin[j],
-                     start, state);
-      std::size_t live = start.live_block;
-      while (live < blocks && state.exposure[live * lane_count + lane_count - 1] > spent_exposure) {
-        ++live;
-      }
-      state.live_block = live;
-    }
-    from_end = 1 - from_end;
-  }
-  chunk.from_end = from_end;
-  std::size_t first = chunk.states[0].live_block * lane_count;
-  for (std::size_t j = 0; j < count; ++j) {
-    chunk.live[j] = path_live_reacted(chunk.states[j + 1], first, chunk.spent[j]);
-  }
-  for (std::size_t j = count; j % lane_count != 0; ++j) {
-    chunk.spent[j] = 0.0;
-    chunk.live[j] = Lanes{};
-  }
-  std::array<double, chunk_points> chunk_ro;
-  for (std::size_t j = 0; j < count; j += lane_count) {
-    const Lanes reacted =
-        reacted_fractions(load_lanes(&chunk.spent[j]), chunk.live[j], chunk.live[j + 1],
-                          chunk.live[j + 2], chunk.live[j + 3]);
-    store_lanes(&chunk_ro[j], path_ro_of_reacted(reacted));
-  }
-  std::copy_n(chunk_ro.begin(), count, ro);
-}
-
-}  // namespace
-
-void easy_ro_path(std::span<const PathPoint> path, std::span<const double> thresholds,
-                  std::span<double> ro, std::span<std::optional<double>> crossings) {
-  for (auto& crossing : crossings) crossing.reset();
-  if (path.empty()) return;
-  PathChunk chunk;
-  chunk.states[0] = EasyRoState{};
-  easy_ro_point_terms(path[0].temperature_c, chunk.ends[chunk.from_end]);
-  ro[0] = ro_of_reacted(0.0);  // nothing has reacted
-  std::size_t pending = 0;
-  while (pending < thresholds.size() && thresholds[pending] <= ro[0]) {
-    crossings[pending++] = path[0].time_ma;
-  }
-  for (std::size_t begin = 1; begin < path.size(); begin += chunk_points) {
-    const std::size_t count = std::min(chunk_points, path.size() - begin);
-    easy_ro_chunk(path, begin, count, chunk, &ro[begin]);
-    for (std::size_t j = 0; j < count && pending < thresholds.size(); ++j) {
-      const std::size_t k = begin + j;
-      if (thresholds[pending] > ro[k]) continue;
-      const EasyRoState& start = chunk.states[j];
-      EasyRoPointTerms from;
-      easy_ro_point_terms(path[k - 1].temperature_c, from, start.live_block);
-      const double duration = path[k - 1].time_ma - path[k].time_ma;
-      while (pending < thresholds.size() && thresholds[pending] <= ro[k]) {
-        const double u =
-            crossing_fraction(path[k - 1].temperature_c, path[k].temperature_c, duration, from,
-                              start, ro[k - 1], ro[k], thresholds[pending]);
-        crossings[pending++] = path[k - 1].time_ma - u * duration;
-      }
-    }
-    chunk.states[0] = chunk.states[count];
-  }
-}
-
-}  // namespace well
+}  // namespace well::easy_ro_detail
