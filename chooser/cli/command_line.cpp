@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
+#include "text/number_text.h"
 #include "text/terminal_text.h"
 
 namespace chooser::cli {
@@ -65,10 +64,8 @@ Word split_word(std::string_view word) {
 }
 
 std::optional<double> positive_number(std::string_view text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+  const std::optional<double> value = text::parse_number(text);
+  if (!value || *value <= 0.0) return std::nullopt;
   return value;
 }
 
