@@ -240,20 +240,8 @@ class Parser {
 
 }  // namespace
 
-std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out, std::ostream& err) {
-  if (words.size() != 1) return std::nullopt;
-  if (words[0] == "--help") {
-    out << usage_text;
-  } else if (words[0] == "--version") {
-    out << "chooser (basin-tools) " << BASIN_VERSION << '\n';
-  } else {
-    return std::nullopt;
-  }
-  out.flush();
-  if (out) return 0;
-  err << "chooser: cannot write the " << (words[0] == "--help" ? "usage" : "version") << '\n';
-  return 1;
+text::ProgramInformation program_information() {
+  return {"chooser", usage_text, BASIN_VERSION};
 }
 
 std::variant<Options, UsageError> parse_command_line(

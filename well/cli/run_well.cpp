@@ -8,6 +8,7 @@
 
 #include "output/output_error.h"
 #include "output/output_set.h"
+#include "text/information_request.h"
 #include "text/number_text.h"
 #include "text/terminal_text.h"
 #include "well/cli/command_line.h"
@@ -92,13 +93,11 @@ int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
 int run_well(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   try {
     const CommandLine line = parse_command_line(words);
-    if (line.help) {
-      out << usage_text();
-      return finish_output(out, err, "usage");
-    }
-    if (line.version) {
-      out << "burial-well (basin-tools) " << BASIN_VERSION << '\n';
-      return finish_output(out, err, "version");
+    if (line.help || line.version) {
+      const std::string usage = usage_text();
+      return text::answer_information_request(
+          line.help ? text::InformationRequest::help : text::InformationRequest::version,
+          {"burial-well", usage, BASIN_VERSION}, out, err);
     }
     const RoLawInfo& law = chosen_law(line.ro_law);
     Input input = read_input(line, err);
