@@ -21,20 +21,8 @@ constexpr std::string_view usage_text =
 
 }  // namespace
 
-std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out, std::ostream& err) {
-  if (words.size() != 1) return std::nullopt;
-  if (words[0] == "--help") {
-    out << usage_text;
-  } else if (words[0] == "--version") {
-    out << "burial (basin-tools) " << BASIN_VERSION << '\n';
-  } else {
-    return std::nullopt;
-  }
-  out.flush();
-  if (out) return 0;
-  err << "burial: cannot write the " << (words[0] == "--help" ? "usage" : "version") << '\n';
-  return 1;
+text::ProgramInformation program_information() {
+  return {"burial", usage_text, BASIN_VERSION};
 }
 
 }  // namespace burial

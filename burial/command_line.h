@@ -1,17 +1,12 @@
-// The two words that ask about the program instead of running it.
+// The two words that ask about the program instead of running it: what
+// burial answers to --help and --version (text/information_request.h).
 #pragma once
 
-#include <optional>
-#include <ostream>
-#include <string>
-#include <vector>
+#include "text/information_request.h"
 
 namespace burial {
 
-// When the command line is `--help` or `--version` alone, writes the usage or
-// the version to out and gives the exit status; otherwise nothing happens and
-// the words keep their role in the dialogue. A failed write is said on err.
-std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out, std::ostream& err);
+// burial's name, usage and version.
+text::ProgramInformation program_information();
 
 }  // namespace burial

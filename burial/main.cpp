@@ -12,6 +12,7 @@
 #include "burial/command_line.h"
 #include "burial/program.h"
 #include "fmtio/fmtio.h"
+#include "text/information_request.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   fmtio::cut_files_on_signals();
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = burial::answer_information_request(words, std::cout, std::cerr))
-    return *status;
+  if (const auto request = text::information_request(words))
+    return text::answer_information_request(*request, burial::program_information(), std::cout,
+                                            std::cerr);
   try {
     fmtio::Io io(std::cin, std::cout, words, ".", &std::cerr);
     burial::run_program(io);

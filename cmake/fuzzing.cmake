@@ -10,7 +10,7 @@ endif()
 # -O1 as libFuzzer advises: a plain Debug build runs the screen copies of the
 # console too slowly for the time the fuzzers get.
 foreach(library fmtio tti burial_history burial_dialogue chooser_console chooser_knowledge
-        chooser_screens spatial chooser_evidence well_cli)
+        chooser_screens spatial chooser_evidence well_cli basin_text)
   target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link -O1)
 endforeach()
 

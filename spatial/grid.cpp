@@ -1,11 +1,11 @@
 #include "spatial/grid.h"
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
 
 #include "spatial/extent.h"
+#include "text/number_text.h"
 
 namespace spatial {
 
@@ -13,13 +13,6 @@ namespace {
 
 // A grid of more cells than this is refused: 10,000 by 10,000 cells.
 constexpr double most_cells = 1e8;
-
-// The shortest text that reads back as the same double.
-void put(std::ostream& out, double v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  out.write(text, end - text);
-}
 
 // The rows of the grid, from the north when north_first, a value or the
 // format's blank at each node.
@@ -30,7 +23,7 @@ void put_rows(std::ostream& out, const Grid& g, bool north_first, const char* bl
       if (c > 0) out << ' ';
       const double v = g.at(c, r);
       if (std::isfinite(v))
-        put(out, v);
+        out << text::shortest_text(v);
       else
         out << blank;
     }
@@ -62,13 +55,10 @@ Grid make_grid(Method method, const Points& points, double cell, const GridderSe
 // The ESRI ASCII raster: six header lines, the corner of the south-west
 // cell, then the rows from the north, NODATA_value where there is none.
 void write_esri_ascii(std::ostream& out, const Grid& g) {
-  out << "ncols " << g.nx << "\nnrows " << g.ny << "\nxllcorner ";
-  put(out, g.x0 - 0.5 * g.cell);
-  out << "\nyllcorner ";
-  put(out, g.y0 - 0.5 * g.cell);
-  out << "\ncellsize ";
-  put(out, g.cell);
-  out << "\nNODATA_value -9999\n";
+  out << "ncols " << g.nx << "\nnrows " << g.ny << "\nxllcorner "
+      << text::shortest_text(g.x0 - 0.5 * g.cell) << "\nyllcorner "
+      << text::shortest_text(g.y0 - 0.5 * g.cell) << "\ncellsize " << text::shortest_text(g.cell)
+      << "\nNODATA_value -9999\n";
   put_rows(out, g, true, "-9999");
 }
 
@@ -85,18 +75,11 @@ void write_surfer_ascii(std::ostream& out, const Grid& g) {
     any = true;
   }
   out << "DSAA\n" << g.nx << ' ' << g.ny << '\n';
-  put(out, g.x0);
-  out << ' ';
-  put(out, g.x0 + (g.nx - 1) * g.cell);
-  out << '\n';
-  put(out, g.y0);
-  out << ' ';
-  put(out, g.y0 + (g.ny - 1) * g.cell);
-  out << '\n';
-  put(out, zlo);
-  out << ' ';
-  put(out, zhi);
-  out << '\n';
+  out << text::shortest_text(g.x0) << ' ' << text::shortest_text(g.x0 + (g.nx - 1) * g.cell)
+      << '\n';
+  out << text::shortest_text(g.y0) << ' ' << text::shortest_text(g.y0 + (g.ny - 1) * g.cell)
+      << '\n';
+  out << text::shortest_text(zlo) << ' ' << text::shortest_text(zhi) << '\n';
   put_rows(out, g, false, "1.70141e+38");
 }
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 
+#include "text/number_text.h"
 #include "text/terminal_text.h"
 
 namespace chooser::cli {
@@ -65,10 +64,8 @@ Word split_word(std::string_view word) {
 }
 
 std::optional<double> positive_number(std::string_view text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
+  const std::optional<double> value = text::parse_number(text);
+  if (!value || *value <= 0.0) return std::nullopt;
   return value;
 }
 
@@ -243,20 +240,8 @@ class Parser {
 
 }  // namespace
 
-std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out, std::ostream& err) {
-  if (words.size() != 1) return std::nullopt;
-  if (words[0] == "--help") {
-    out << usage_text;
-  } else if (words[0] == "--version") {
-    out << "chooser (basin-tools) " << BASIN_VERSION << '\n';
-  } else {
-    return std::nullopt;
-  }
-  out.flush();
-  if (out) return 0;
-  err << "chooser: cannot write the " << (words[0] == "--help" ? "usage" : "version") << '\n';
-  return 1;
+text::ProgramInformation program_information() {
+  return {"chooser", usage_text, BASIN_VERSION};
 }
 
 std::variant<Options, UsageError> parse_command_line(

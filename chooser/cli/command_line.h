@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
+#include "text/information_request.h"
+
 namespace chooser::cli {
 
-// When the command line is `--help` or `--version` alone, writes the usage or
-// the version to out and gives the exit status; otherwise nothing happens.
-// A failed write is said on err.
-std::optional<int> answer_information_request(const std::vector<std::string>& words,
-                                              std::ostream& out, std::ostream& err);
+// chooser's name, usage and version, for --help and --version alone
+// (text/information_request.h).
+text::ProgramInformation program_information();
 
 // What a run does.
 enum class RunMode {

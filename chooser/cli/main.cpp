@@ -11,12 +11,14 @@
 #include "chooser/console/console.h"
 #include "chooser/screens/run_chooser.h"
 #include "spatial/methods.h"
+#include "text/information_request.h"
 
 namespace {
 
 int run(const std::vector<std::string>& words) {
-  if (const auto status = chooser::cli::answer_information_request(words, std::cout, std::cerr))
-    return *status;
+  if (const auto request = text::information_request(words))
+    return text::answer_information_request(*request, chooser::cli::program_information(),
+                                            std::cout, std::cerr);
   std::vector<std::string_view> method_names;
   for (const auto& info : spatial::methods()) method_names.push_back(info.name);
   const auto parsed = chooser::cli::parse_command_line(words, method_names);

@@ -8,6 +8,7 @@
 #include "chooser/evidence/thresholds.h"
 #include "chooser/evidence/wording.h"
 #include "spatial/frame.h"
+#include "text/number_text.h"
 
 namespace chooser::evidence {
 
@@ -207,12 +208,12 @@ CyclicEvidence cyclic_evidence(const Points& given, const std::vector<double>& d
              best_share >= rules.min_share;
   const double p = std::max(out.false_alarm, out.background_false_alarm);
   const std::string wave = tried > 0 && best_share > 0.0
-                               ? "wavelength " + general(out.wavelength, 3) + ", azimuth " +
-                                     fixed(out.direction_deg, 0) + " deg"
+                               ? "wavelength " + text::rounded_text(out.wavelength, 3) +
+                                     ", azimuth " + fixed(out.direction_deg, 0) + " deg"
                                : std::string("none");
   e.summary = "Cyclic: strongest wave: " + wave + ".\nIt carries " + percent(best_share) +
               " of residual variance (yes from " + percent(rules.min_share) +
-              "), p = " + general(p, 2) + ".";
+              "), p = " + text::rounded_text(p, 2) + ".";
   const std::string levelled =
       out.levelled_lines > 0
           ? ", each of the " + std::to_string(out.levelled_lines) +
@@ -227,10 +228,11 @@ CyclicEvidence cyclic_evidence(const Points& given, const std::vector<double>& d
              percent(best_share) +
              " of the residual variance; the chance of so strong a peak in white noise "
              "(false-alarm probability, Zechmeister and Kurster 2009) is " +
-             general(out.false_alarm, 2) + ". It is " + general(out.background_ratio, 3) +
+             text::rounded_text(out.false_alarm, 2) + ". It is " +
+             text::rounded_text(out.background_ratio, 3) +
              " times the background of waves of its length (their median power over ln 2, "
              "Mann and Lees 1996), a ratio whose chance in a correlated surface is " +
-             general(out.background_false_alarm, 2) +
+             text::rounded_text(out.background_false_alarm, 2) +
              ". The data are cyclic when both chances are below 1% and the wave carries "
              "at least " +
              percent(rules.min_share) +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -11,6 +10,7 @@
 #include "chooser/evidence/thresholds.h"
 #include "spatial/frame.h"
 #include "spatial/point_index.h"
+#include "text/printed.h"
 
 namespace chooser::evidence {
 
@@ -22,12 +22,6 @@ using spatial::Points;
 using spatial::VariogramFit;
 
 namespace {
-
-std::string format(const char* pattern, double a, double b = 0.0, double c = 0.0) {
-  char text[256];
-  std::snprintf(text, sizeof text, pattern, a, b, c);
-  return text;
-}
 
 double variance_of(const Points& points) {
   if (points.size() < 2) return 0.0;
@@ -124,12 +118,12 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
   e.answer = out.nugget_to_sill > rules.large_share && !structureless;
   e.detail =
       std::string("Variogram, ") + std::string(kind_name(fit.best.kind)) +
-      format(" model: nugget %.4g, sill %.4g, range %.4g", fit.best.nugget, fit.best.sill(),
-             fit.best.range) +
-      (defined ? format("; nugget-to-sill ratio %.2f.", out.nugget_to_sill)
+      text::printed(" model: nugget %.4g, sill %.4g, range %.4g", fit.best.nugget, fit.best.sill(),
+                    fit.best.range) +
+      (defined ? text::printed("; nugget-to-sill ratio %.2f.", out.nugget_to_sill)
                : "; nugget-to-sill ratio undefined: " + out.undefined_ratio + ".") +
-      format(" From %.2f to %.2f the nugget is a large part of", rules.large_share,
-             rules.structureless_share) +
+      text::printed(" From %.2f to %.2f the nugget is a large part of", rules.large_share,
+                    rules.structureless_share) +
       " the variance of a mappable surface: large errors; above, the variogram shows no structure "
       "at the"
       " data's spacing and the nugget is no evidence of errors.";
@@ -137,30 +131,32 @@ ErrorsEvidence errors_evidence(const Points& points, const VariogramFit& fit,
     e.summary = "The variogram's nugget-to-sill ratio is undefined: " + out.undefined_ratio +
                 ". Suggested answer: no.";
   else if (structureless)
-    e.summary = format("The variogram's nugget is %.0f%% of its sill: no spatial structure at this",
-                       100.0 * out.nugget_to_sill) +
-                " spacing, no sign of errors. Suggested answer: no.";
+    e.summary =
+        text::printed("The variogram's nugget is %.0f%% of its sill: no spatial structure at this",
+                      100.0 * out.nugget_to_sill) +
+        " spacing, no sign of errors. Suggested answer: no.";
   else
-    e.summary = format("The variogram's nugget is %.0f%% of its sill (large errors from %.0f%%).",
-                       100.0 * out.nugget_to_sill, 100.0 * rules.large_share) +
-                (e.answer ? " Suggested answer: yes." : " Suggested answer: no.");
+    e.summary =
+        text::printed("The variogram's nugget is %.0f%% of its sill (large errors from %.0f%%).",
+                      100.0 * out.nugget_to_sill, 100.0 * rules.large_share) +
+        (e.answer ? " Suggested answer: yes." : " Suggested answer: no.");
 
   if (crossings.count >= rules.fewest_crossings && variance > 0) {
     out.crossing_rms = crossings.rms;
     const double share = crossings.rms * crossings.rms / (2.0 * variance);
-    e.detail += format(
+    e.detail += text::printed(
                     " At %.0f line crossings the values differ by %.4g rms against a standard "
                     "deviation of %.4g",
                     static_cast<double>(crossings.count), crossings.rms, std::sqrt(variance)) +
-                format(": an error share of %.2f.", share);
+                text::printed(": an error share of %.2f.", share);
     if (share > rules.large_share && !e.answer) {
       e.answer = true;
       e.statistic = "error share at line crossings";
       e.value = share;
-      e.summary =
-          format("Where lines cross, values differ by %.3g rms (std. dev. %.3g):", crossings.rms,
-                 std::sqrt(variance)) +
-          format(" error share %.2f > %.2f. Suggested answer: yes.", share, rules.large_share);
+      e.summary = text::printed("Where lines cross, values differ by %.3g rms (std. dev. %.3g):",
+                                crossings.rms, std::sqrt(variance)) +
+                  text::printed(" error share %.2f > %.2f. Suggested answer: yes.", share,
+                                rules.large_share);
     }
   }
   return out;

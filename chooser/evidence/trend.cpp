@@ -9,6 +9,7 @@
 #include "chooser/evidence/thresholds.h"
 #include "chooser/evidence/wording.h"
 #include "spatial/frame.h"
+#include "text/number_text.h"
 
 namespace chooser::evidence {
 
@@ -130,7 +131,7 @@ TrendEvidence trend_evidence(const Points& given) {
   for (int order = 1; order < static_cast<int>(fits.size()); ++order) {
     const auto k = static_cast<std::size_t>(order);
     orders += " Order " + std::to_string(order) + ": R^2 " + percent(out.r_squared[k]) +
-              ", p = " + general(out.p_value[k], 2) + ".";
+              ", p = " + text::rounded_text(out.p_value[k], 2) + ".";
   }
   e.detail =
       "Regional trend: polynomial trend surfaces of order 1 to 3 fitted by least squares; each "

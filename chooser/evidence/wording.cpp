@@ -12,12 +12,6 @@ std::string fixed(double value, int digits) {
   return text;
 }
 
-std::string general(double value, int digits) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*g", digits, value);
-  return text;
-}
-
 std::string percent(double share) {
   return fixed(100.0 * share, 0) + "%";
 }

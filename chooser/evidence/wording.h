@@ -7,8 +7,6 @@ namespace chooser::evidence {
 
 // value with the given digits after the point ("nan" when not a number).
 std::string fixed(double value, int digits);
-// value with the given significant digits, exponent form when very large or small.
-std::string general(double value, int digits);
 // A share (0..1) as a whole percentage, e.g. "83%".
 std::string percent(double share);
 

@@ -1,7 +1,8 @@
 #include "chooser/report/text_layout.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "text/number_text.h"
 
 namespace chooser::report {
 
@@ -37,9 +38,7 @@ std::vector<std::string> fill(std::string_view text, std::size_t width) {
 
 std::string number(double value, int digits) {
   if (!std::isfinite(value)) return "-";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value == 0.0 ? 0.0 : value);
-  return buffer;
+  return text::rounded_text(value == 0.0 ? 0.0 : value, digits);  // no "-0"
 }
 
 std::string count(std::size_t value) {

@@ -9,8 +9,8 @@
 #include "burial/history/history_file.h"
 #include "burial/history/setup_answers.h"
 #include "burial/history/units.h"
+#include "text/number_text.h"
 #include "well/cli/input_error.h"
-#include "well/cli/number_text.h"
 #include "well/cli/read_text_file.h"
 #include "well/cli/regime_option.h"
 
@@ -67,8 +67,8 @@ class ListEvents final : public burial::HistoryFileEvents {
     if (used_ >= request_.regimes.size()) {
       const int line = fmtio::last_line_number(io_, burial::input_unit);
       data_error(where(line) + odd_field(request_.file, line) +
-                 ": a value that is not a number changes the regime at " + shortest_text(age) +
-                 " M.A., and it needs a --regime S,G: only " +
+                 ": a value that is not a number changes the regime at " +
+                 text::shortest_text(age) + " M.A., and it needs a --regime S,G: only " +
                  std::to_string(request_.regimes.size()) + " given");
     }
     return parse_regime(request_.regimes[used_], used_);
@@ -79,12 +79,14 @@ class ListEvents final : public burial::HistoryFileEvents {
   void table_full(int line, float age) override {
     warnings_ << "burial-well: warning: " << where(line) << ": the history table is full ("
               << burial::BurialHistory::max_intervals << " intervals): the interval at "
-              << shortest_text(age) << " M.A. and the lines after it are not read, as in burial\n";
+              << text::shortest_text(age)
+              << " M.A. and the lines after it are not read, as in burial\n";
   }
   void order_refused(int line, float age, float stored) override {
     warnings_ << "burial-well: warning: " << where(line)
-              << ": field 1 (time): " << shortest_text(age) << " M.A. is older than the previous "
-              << shortest_text(stored) << " M.A.: the line is skipped, as in burial\n";
+              << ": field 1 (time): " << text::shortest_text(age)
+              << " M.A. is older than the previous " << text::shortest_text(stored)
+              << " M.A.: the line is skipped, as in burial\n";
   }
 
   std::vector<std::optional<double>>& depths() { return depths_; }

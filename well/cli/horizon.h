@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "text/number_text.h"
 #include "well/maturity/horizon_maturity.h"
 
 namespace well {
@@ -23,5 +24,11 @@ struct Horizon {
   std::vector<std::optional<double>> depth_km;  // one per point; none when unknown
   Precision precision = Precision::double_precision;
 };
+
+// A horizon's value in the precision it was computed in.
+inline std::string shortest_text(double value, Precision precision) {
+  return precision == Precision::single ? text::shortest_text(static_cast<float>(value))
+                                        : text::shortest_text(value);
+}
 
 }  // namespace well

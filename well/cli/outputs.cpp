@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <sstream>
 
-#include "well/cli/csv_record.h"
-#include "well/cli/number_text.h"
+#include "text/csv_record.h"
+#include "text/number_text.h"
 
 namespace well {
 
@@ -17,7 +17,7 @@ void add_row(std::ostream& out, std::initializer_list<std::string_view> fields) 
     out << field;
     first = false;
   }
-  out << csv_line_end;
+  out << text::csv_line_end;
 }
 
 }  // namespace
@@ -33,16 +33,17 @@ void write_horizons_header(std::ostream& out) {
 
 void write_horizon_rows(std::ostream& out, const Horizon& horizon,
                         const HorizonMaturity& maturity) {
-  const std::string name = csv_field(horizon.name);
+  const std::string name = text::csv_field(horizon.name);
   for (std::size_t i = 0; i < horizon.path.size(); ++i) {
     const PathPoint& point = horizon.path[i];
     const MaturityPoint& mature = maturity.points[i];
     const std::optional<double>& depth = horizon.depth_km[i];
-    add_row(out, {name, shortest_text(point.time_ma, horizon.precision),
-                  depth ? shortest_text(*depth, horizon.precision) : std::string(),
-                  shortest_text(point.temperature_c, horizon.precision), shortest_text(mature.tti),
-                  fixed_text(mature.ro_easy_pct, ro_decimals),
-                  fixed_text(mature.ro_tti_pct, ro_decimals)});
+    add_row(out,
+            {name, shortest_text(point.time_ma, horizon.precision),
+             depth ? shortest_text(*depth, horizon.precision) : std::string(),
+             shortest_text(point.temperature_c, horizon.precision), text::shortest_text(mature.tti),
+             text::fixed_text(mature.ro_easy_pct, ro_decimals),
+             text::fixed_text(mature.ro_tti_pct, ro_decimals)});
   }
 }
 
@@ -51,12 +52,12 @@ void write_windows_header(std::ostream& out) {
 }
 
 void write_window_rows(std::ostream& out, const Horizon& horizon, const HorizonMaturity& maturity) {
-  const std::string name = csv_field(horizon.name);
+  const std::string name = text::csv_field(horizon.name);
   for (const Crossing& crossing : maturity.crossings) {
-    add_row(
-        out,
-        {name, measure_name(crossing.threshold.measure), shortest_text(crossing.threshold.value),
-         crossing.time_ma ? fixed_text(*crossing.time_ma, crossing_decimals) : std::string()});
+    add_row(out, {name, measure_name(crossing.threshold.measure),
+                  text::shortest_text(crossing.threshold.value),
+                  crossing.time_ma ? text::fixed_text(*crossing.time_ma, crossing_decimals)
+                                   : std::string()});
   }
 }
 

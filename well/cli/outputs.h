@@ -15,7 +15,6 @@ namespace well {
 
 inline constexpr std::string_view horizons_file_name = "horizons.csv";
 inline constexpr std::string_view windows_file_name = "windows.csv";
-inline constexpr std::string_view csv_line_end = "\r\n";
 
 // The name a measure has in windows.csv.
 std::string_view measure_name(Measure measure);

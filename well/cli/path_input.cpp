@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "well/cli/csv_record.h"
+#include "text/csv_record.h"
+#include "text/number_text.h"
 #include "well/cli/input_error.h"
-#include "well/cli/number_text.h"
 #include "well/cli/read_text_file.h"
 #include "well/maturity/easy_ro_kinetics.h"
 #include "well/model/file_text.h"
@@ -54,7 +54,7 @@ double field_number(const std::string& file, int line, std::size_t column, std::
 }
 
 std::vector<std::string> record_fields(const std::string& file, int line, std::string_view text) {
-  std::optional<std::vector<std::string>> fields = split_csv_record(text);
+  std::optional<std::vector<std::string>> fields = text::split_csv_record(text);
   if (!fields) data_error(where(file, line) + "a quoted field is not closed properly");
   return std::move(*fields);
 }
@@ -101,17 +101,18 @@ Horizon parse_path_csv(std::string_view text, const std::string& file) {
     if (point.time_ma < 0.0 || point.time_ma > oldest_time_ma) {
       data_error(where(file, line_number) + "field 1 (time_ma): " +
                  std::string(trimmed(fields[0])) + " Ma is not between the present (0) and " +
-                 shortest_text(oldest_time_ma) + " Ma, before the Earth");
+                 text::shortest_text(oldest_time_ma) + " Ma, before the Earth");
     }
     if (point.temperature_c < absolute_zero_c) {
       data_error(where(file, line_number) +
                  "field 2 (temperature_c): " + std::string(trimmed(fields[1])) +
-                 " C is below absolute zero (" + shortest_text(absolute_zero_c) + " C)");
+                 " C is below absolute zero (" + text::shortest_text(absolute_zero_c) + " C)");
     }
     if (!horizon.path.empty() && point.time_ma > horizon.path.back().time_ma) {
-      data_error(where(file, line_number) + "field 1 (time_ma): " +
-                 std::string(trimmed(fields[0])) + " Ma is older than the point before (" +
-                 shortest_text(horizon.path.back().time_ma) + " Ma); the times run oldest first");
+      data_error(
+          where(file, line_number) + "field 1 (time_ma): " + std::string(trimmed(fields[0])) +
+          " Ma is older than the point before (" +
+          text::shortest_text(horizon.path.back().time_ma) + " Ma); the times run oldest first");
     }
     horizon.path.push_back(point);
     horizon.depth_km.emplace_back();

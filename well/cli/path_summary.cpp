@@ -1,26 +1,16 @@
 #include "well/cli/path_summary.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
+#include "text/printed.h"
 #include "well/cli/outputs.h"
 
 namespace well {
 
 namespace {
 
-// printf into a string of the length it takes (a %f of a huge value is
-// hundreds of digits long).
-template <typename... Args>
-std::string printed(const char* format, Args... args) {
-  const int length = std::snprintf(nullptr, 0, format, args...);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, args...);
-  text.pop_back();
-  return text;
-}
+using text::printed;
 
 std::string value_or_dash(const std::optional<double>& value, const char* format) {
   return value ? printed(format, *value) : std::string("-");

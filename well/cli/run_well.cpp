@@ -8,11 +8,12 @@
 
 #include "output/output_error.h"
 #include "output/output_set.h"
+#include "text/information_request.h"
+#include "text/number_text.h"
 #include "text/terminal_text.h"
 #include "well/cli/command_line.h"
 #include "well/cli/input_error.h"
 #include "well/cli/inputs.h"
-#include "well/cli/number_text.h"
 #include "well/cli/outputs.h"
 #include "well/cli/path_summary.h"
 #include "well/cli/well_study.h"
@@ -48,8 +49,8 @@ void check_tti(const CommandLine& line, const Horizon& horizon, const HorizonMat
   for (std::size_t k = 0; k < maturity.points.size(); ++k) {
     if (std::isfinite(maturity.points[k].tti)) continue;
     data_error(input_name(line) + ": horizon " + horizon.name + ": the TTI passes " +
-               shortest_text(std::numeric_limits<float>::max()) + ", the largest 32-bit real, at " +
-               shortest_text(horizon.path[k].time_ma) +
+               text::shortest_text(std::numeric_limits<float>::max()) +
+               ", the largest 32-bit real, at " + text::shortest_text(horizon.path[k].time_ma) +
                " Ma: the path is far hotter or longer than a basin's");
   }
 }
@@ -60,8 +61,8 @@ void check_temperatures(const CommandLine& line, const Horizon& horizon) {
   for (const PathPoint& point : horizon.path) {
     if (point.temperature_c >= absolute_zero_c) continue;
     data_error(input_name(line) + ": horizon " + horizon.name + ": the temperature at " +
-               shortest_text(point.time_ma) + " Ma, " + shortest_text(point.temperature_c) +
-               " C, is below absolute zero (-273.15 C)");
+               text::shortest_text(point.time_ma) + " Ma, " +
+               text::shortest_text(point.temperature_c) + " C, is below absolute zero (-273.15 C)");
   }
 }
 
@@ -92,13 +93,11 @@ int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
 int run_well(std::span<const std::string> words, std::ostream& out, std::ostream& err) {
   try {
     const CommandLine line = parse_command_line(words);
-    if (line.help) {
-      out << usage_text();
-      return finish_output(out, err, "usage");
-    }
-    if (line.version) {
-      out << "burial-well (basin-tools) " << BASIN_VERSION << '\n';
-      return finish_output(out, err, "version");
+    if (line.help || line.version) {
+      const std::string usage = usage_text();
+      return text::answer_information_request(
+          line.help ? text::InformationRequest::help : text::InformationRequest::version,
+          {"burial-well", usage, BASIN_VERSION}, out, err);
     }
     const RoLawInfo& law = chosen_law(line.ro_law);
     Input input = read_input(line, err);

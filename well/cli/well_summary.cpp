@@ -1,8 +1,6 @@
 #include "well/cli/well_summary.h"
 
-#include <array>
-#include <cstdio>
-
+#include "text/printed.h"
 #include "text/terminal_text.h"
 
 namespace well {
@@ -11,12 +9,7 @@ namespace {
 
 constexpr int name_width = 19;
 
-template <typename... Args>
-std::string printed(const char* format, Args... args) {
-  std::array<char, 160> text{};
-  const int length = std::snprintf(text.data(), text.size(), format, args...);
-  return {text.data(), static_cast<std::size_t>(length < 0 ? 0 : length)};
-}
+using text::printed;
 
 // The name in its column, by the columns its characters take on a
 // terminal: cut, with a final ~, when longer.

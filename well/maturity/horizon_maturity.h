@@ -78,4 +78,11 @@ HorizonMaturity horizon_maturity(std::span<const PathPoint> path, RoLaw law);
 // The same into out, whose buffers are reused: for sweeps over many paths.
 void horizon_maturity(std::span<const PathPoint> path, RoLaw law, HorizonMaturity& out);
 
+// Decimals of the computed columns of the output files: %Ro to 1e-6
+// (Easy%Ro's own accuracy is 1e-3), crossing times to 1e-4 Ma (a hundred
+// years). The digits beyond them are below the method's accuracy and would
+// change with the order of the arithmetic, not with the geology.
+inline constexpr int ro_decimals = 6;
+inline constexpr int crossing_decimals = 4;
+
 }  // namespace well

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "well/model/number_text.h"
+#include "text/number_text.h"
 
 namespace well {
 
@@ -125,8 +125,8 @@ std::optional<WellFileError> check_horner_sets(const WellFile& well) {
     const BhtMeasurement& last = well.bhts[set.members.back()];
     return WellFileError{
         last.line, "HOURS_SINCE",
-        "the bottom-hole temperatures of lines " + lines + " at " + number_text(last.depth) +
-            (well.feet ? " ft" : " m") +
+        "the bottom-hole temperatures of lines " + lines + " at " +
+            text::shortest_text(last.depth) + (well.feet ? " ft" : " m") +
             " give no Horner line: ln((tc + ts) / ts) is the same for each (the times since "
             "circulation in proportion to the circulation times); give readings at other times, "
             "or leave out the circulation times to correct each reading on its own"};

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "well/model/number_text.h"
+#include "text/number_text.h"
 
 namespace well {
 
@@ -43,10 +43,10 @@ std::optional<WellFileError> take_units(const WellFile& well, std::span<const do
       return WellFileError{erosion.line, "AGE_FROM", "no unit is laid down before this erosion"};
     if (left > thickness[k] * tolerance)
       return WellFileError{erosion.line, "THICKNESS",
-                           "removes more than there is: " + number_text(thickness[k]) +
+                           "removes more than there is: " + text::shortest_text(thickness[k]) +
                                (well.feet ? " ft" : " m") + " from the " +
-                               number_text(thickness[k] - left) + (well.feet ? " ft" : " m") +
-                               " laid down before it"};
+                               text::shortest_text(thickness[k] - left) +
+                               (well.feet ? " ft" : " m") + " laid down before it"};
   }
   return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "text/number_text.h"
 #include "well/maturity/easy_ro_kinetics.h"
-#include "well/model/number_text.h"
 
 namespace well {
 
@@ -54,7 +54,7 @@ const ValueRange reflectance_range{
     reflectance_holds, "a reflectance above 0 and at most 6 %Ro (anthracite's highest)"};
 
 std::string outside_text(const ValueRange& range, double value) {
-  return number_text(value) + " is not " + std::string(range.wanted);
+  return text::shortest_text(value) + " is not " + std::string(range.wanted);
 }
 
 }  // namespace well

@@ -1,37 +1,19 @@
 #include "well/model/well_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <string>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
+#include "text/number_text.h"
 #include "well/model/calibration.h"
 #include "well/model/erosion_plan.h"
 #include "well/model/file_text.h"
-#include "well/model/number_text.h"
 #include "well/model/value_ranges.h"
 
 namespace well {
-
-std::optional<double> parse_number(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
-std::string rounded_text(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", value);
-  return buffer;
-}
 
 std::string describe(const WellFileError& error) {
   std::string text;
@@ -47,6 +29,12 @@ double km_per_file_unit(const WellFile& well) {
 namespace {
 
 using Fields = std::vector<std::string_view>;
+
+// A field of the file as a finite number, a leading '+' allowed.
+std::optional<double> parse_number(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  return text::parse_number(text);
+}
 
 struct Failure {
   WellFileError error;
@@ -164,7 +152,7 @@ LithologyMix parse_lithology(const LineReader& reader, const Fields& parts) {
     sum += *fraction;
   }
   if (std::abs(sum - 1.0) > 1e-6)
-    reader.fail("LITHOLOGY", "the fractions sum to " + rounded_text(sum) + ", not 1");
+    reader.fail("LITHOLOGY", "the fractions sum to " + text::rounded_text(sum) + ", not 1");
   for (auto& f : mix.fraction) f /= sum;
   return mix;
 }
@@ -296,7 +284,8 @@ void check_events(const WellFile& well) {
       const Event& other = after.line > before.line ? before : after;
       throw Failure{{later.line, "AGE_FROM",
                      "overlaps " + other.what + " of line " + std::to_string(other.line) + " (" +
-                         number_text(other.from) + " to " + number_text(other.to) + " Ma)"}};
+                         text::shortest_text(other.from) + " to " + text::shortest_text(other.to) +
+                         " Ma)"}};
     }
   }
   const double oldest = well.units.front().age_from_ma;
@@ -325,14 +314,14 @@ void check_whole(WellFile& well) {
   for (const auto& unit : well.units) {
     total_km += unit.thickness_km;
     if (total_km > max_thickness_km)
-      throw Failure{
-          {unit.line, "THICKNESS",
-           "the units reach more than " + number_text(max_thickness_km) + " km of rock here"}};
+      throw Failure{{unit.line, "THICKNESS",
+                     "the units reach more than " + text::shortest_text(max_thickness_km) +
+                         " km of rock here"}};
   }
   if (well.regimes.front().age_ma < oldest)
     throw Failure{{well.regimes.front().line, "AGE",
                    "the first regime must begin at or before the oldest unit (" +
-                       number_text(oldest) + " Ma)"}};
+                       text::shortest_text(oldest) + " Ma)"}};
   std::stable_sort(
       well.erosions.begin(), well.erosions.end(),
       [](const Erosion& a, const Erosion& b) { return a.age_from_ma > b.age_from_ma; });
@@ -355,7 +344,7 @@ void check_whole(WellFile& well) {
   auto check_depth = [&](double depth_km, int line) {
     if (depth_km > column_km * (1 + 1e-12))
       throw Failure{{line, "DEPTH",
-                     "below the base of the oldest unit (" + number_text(column) +
+                     "below the base of the oldest unit (" + text::shortest_text(column) +
                          (well.feet ? " ft)" : " m)")}};
   };
   for (const auto& m : well.ro) check_depth(m.depth_km, m.line);

@@ -1,14 +1,13 @@
 #include "well/model/well_model.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "text/number_text.h"
 #include "well/model/erosion_plan.h"
-#include "well/model/number_text.h"
 #include "well/model/value_ranges.h"
 
 namespace well {
@@ -198,9 +197,7 @@ void model_well(const WellFile& well, const ModelOptions& options, WellResult& r
   work.tracks.push_back({0, true, bottom.age_from, false, h});
   for (std::size_t p = 0; p < work.probe_km.size(); ++p) {
     const double depth = work.probe_km[p];
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, well.ro[p].depth).ptr;
-    clear_path(reuse.probes[p], "ro ", std::string_view(digits, end - digits), depth);
+    clear_path(reuse.probes[p], "ro ", text::shortest_text(well.ro[p].depth), depth);
     // The layer whose top is at the depth, or the base of the column.
     std::size_t layer = 0;
     bool base = true;

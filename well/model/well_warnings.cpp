@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "text/number_text.h"
 #include "well/maturity/easy_ro_kinetics.h"
 #include "well/model/erosion_plan.h"
-#include "well/model/number_text.h"
 
 namespace well {
 
 namespace {
-
-std::string two_decimals(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
 
 void erosion_warnings(const WellFile& well, std::vector<WellFileError>& out) {
   std::vector<double> thickness;
@@ -39,10 +32,10 @@ void erosion_warnings(const WellFile& well, std::vector<WellFileError>& out) {
       const Unit& unit = well.units[removed[r]];
       if (r > 0) names += r + 1 == removed.size() ? " and " : ", ";
       names += unit.name + " (line " + std::to_string(unit.line) + ", " +
-               number_text(unit.thickness) + unit_name + ")";
+               text::shortest_text(unit.thickness) + unit_name + ")";
     }
     const bool one = removed.size() == 1;
-    std::string message = number_text(well.erosions[k].thickness);
+    std::string message = text::shortest_text(well.erosions[k].thickness);
     message += unit_name;
     message += " removes ";
     message += names;
@@ -68,7 +61,8 @@ std::vector<WellFileError> well_file_warnings(const WellFile& well) {
   for (const RoMeasurement& ro : well.ro) {
     if (ro.percent <= highest) continue;
     out.push_back({ro.line, "PERCENT",
-                   number_text(ro.percent) + " %Ro is above " + two_decimals(highest) +
+                   text::shortest_text(ro.percent) + " %Ro is above " +
+                       text::fixed_text(highest, 2) +
                        " %Ro, the highest Easy%Ro (every reaction spent): no model reaches it"});
   }
   std::stable_sort(out.begin(), out.end(),

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/number_text.h"
+
 namespace well::study {
 
 namespace {
@@ -20,9 +22,7 @@ constexpr const char* measured_t_file = "measured_t.dat";
 constexpr const char* draw_file = "draw.gp";
 
 std::string num(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.9g", value);
-  return text;
+  return text::rounded_text(value, 9);
 }
 
 // A gnuplot string in single quotes, in which only a quote is special; a

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <boost/math/tools/minima.hpp>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
+#include "text/csv_record.h"
+#include "text/number_text.h"
 #include "well/model/calibration.h"
-#include "well/study/study_csv.h"
 #include "well/study/well_view.h"
 
 namespace well::study {
@@ -46,18 +45,11 @@ std::string describe(const StudyParameter& parameter) {
 double scan_value(const FitBounds& bounds, int i) {
   const double value =
       std::lerp(bounds.low, bounds.high, static_cast<double>(i) / (fit_scan_points - 1));
-  char text[32];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 12);
-  double rounded = value;
-  std::from_chars(text, written.ptr, rounded);
-  return rounded;
+  return text::parse_number(text::rounded_text(value, 12)).value_or(value);
 }
 
 std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g", value);
-  return text;
+  return text::rounded_text(value, 4);
 }
 
 }  // namespace
@@ -173,16 +165,16 @@ std::string fit_csv(const StudyParameter& parameter, const FitResult& result) {
     return a.value < b.value;
   });
   std::string text = fit_csv_header;
-  text += csv_line_end;
+  text += text::csv_line_end;
   const std::string name = fit_name(parameter);
   for (const FitEvaluation& row : rows) {
-    append_field(text, name);
+    text::append_csv_field(text, name);
     text += ',';
-    append_number(text, row.value);
+    text += text::shortest_text(row.value);
     text += ',';
     // A misfit that is no number stays empty.
-    if (std::isfinite(row.misfit)) append_number(text, row.misfit);
-    text += csv_line_end;
+    if (std::isfinite(row.misfit)) text += text::shortest_text(row.misfit);
+    text += text::csv_line_end;
   }
   return text;
 }

@@ -5,19 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "text/number_text.h"
 #include "well/study/well_view.h"
 
 namespace well::study {
 
 namespace {
-
-std::optional<double> read_number(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 template <class Int>
 std::optional<Int> read_integer(std::string_view text) {
@@ -79,7 +72,7 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   const char* names[3] = {"FROM", "TO", "STEP"};
   double values[3] = {};
   for (int i = 0; i < 3; ++i) {
-    const auto value = read_number(fields[i]);
+    const auto value = text::parse_number(fields[i]);
     if (!value)
       return StudyError{
           2, whole + ": " + names[i] + " '" + std::string(fields[i]) + "' is not a number"};

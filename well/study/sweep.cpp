@@ -1,7 +1,6 @@
 #include "well/study/sweep.h"
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -10,9 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "well/cli/number_text.h"
-#include "well/model/number_text.h"
-#include "well/study/study_csv.h"
+#include "text/csv_record.h"
+#include "text/number_text.h"
 
 namespace well::study {
 
@@ -31,29 +29,29 @@ void sweep_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
   apply_sweep_value(parameter, value, with_value);
   model_well(file, with_value, buffers.result);
   std::string prefix;
-  append_field(prefix, sweep_name(parameter));
+  text::append_csv_field(prefix, sweep_name(parameter));
   prefix += ',';
-  append_number(prefix, value);
+  prefix += text::shortest_text(value);
   prefix += ',';
   for (const HorizonPath& horizon : buffers.result.horizons) {
     horizon_maturity(horizon.path, law, buffers.maturity);
     for (const Crossing& crossing : buffers.maturity.crossings) {
       rows += prefix;
-      append_field(rows, horizon.name);
+      text::append_csv_field(rows, horizon.name);
       rows += ',';
       rows += measure_name(crossing.threshold.measure);
       rows += ',';
-      append_number(rows, crossing.threshold.value);
+      rows += text::shortest_text(crossing.threshold.value);
       rows += ',';
-      if (crossing.time_ma) rows += fixed_text(*crossing.time_ma, crossing_decimals);
-      rows += csv_line_end;
+      if (crossing.time_ma) rows += text::fixed_text(*crossing.time_ma, crossing_decimals);
+      rows += text::csv_line_end;
     }
   }
 }
 
 void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepRun& run,
                std::ostream& out) {
-  out << sweep_csv_header << csv_line_end;
+  out << sweep_csv_header << text::csv_line_end;
   const std::size_t total = run.size();
   const auto start = std::chrono::steady_clock::now();
   const auto seconds = [&] {
@@ -160,11 +158,9 @@ std::optional<std::string> tti_overflow(const WellFile& file, const ModelOptions
     horizon_maturity(horizon.path, RoLaw::waples_1980, maturity);
     for (std::size_t k = 0; k < maturity.points.size(); ++k) {
       if (std::isfinite(maturity.points[k].tti)) continue;
-      char largest[32];
-      const auto end =
-          std::to_chars(largest, largest + sizeof largest, std::numeric_limits<float>::max());
-      return "the TTI of horizon " + horizon.name + " passes " + std::string(largest, end.ptr) +
-             ", the largest 32-bit real, at " + number_text(horizon.path[k].time_ma) +
+      return "the TTI of horizon " + horizon.name + " passes " +
+             text::shortest_text(std::numeric_limits<float>::max()) +
+             ", the largest 32-bit real, at " + text::shortest_text(horizon.path[k].time_ma) +
              " Ma: the path is far hotter or longer than a basin's";
     }
   }
@@ -177,7 +173,7 @@ std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFi
                                              const ModelOptions& options) {
   const std::size_t count = sweep_value_count(spec);
   const auto named = [&](double value) {
-    return "--sweep " + sweep_name(spec.parameter) + " " + number_text(value) + ": ";
+    return "--sweep " + sweep_name(spec.parameter) + " " + text::shortest_text(value) + ": ";
   };
   for (const std::size_t end : {std::size_t{0}, count - 1}) {
     ModelOptions with_value = options;

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "well/cli/csv_record.h"
-#include "well/cli/number_text.h"
+#include "text/csv_record.h"
+#include "text/number_text.h"
+#include "well/cli/horizon.h"
 
 namespace {
 
-using well::csv_field;
-using well::shortest_text;
-using well::split_csv_record;
+using text::csv_field;
+using text::shortest_text;
+using text::split_csv_record;
 
 TEST(CsvField, QuotedOnlyWhenItMustBe) {
   const std::vector<std::pair<std::string, std::string>> cases = {

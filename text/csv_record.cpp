@@ -1,6 +1,6 @@
-#include "well/cli/csv_record.h"
+#include "text/csv_record.h"
 
-namespace well {
+namespace text {
 
 std::optional<std::vector<std::string>> split_csv_record(std::string_view line) {
   std::vector<std::string> fields(1);
@@ -37,14 +37,22 @@ std::optional<std::vector<std::string>> split_csv_record(std::string_view line) 
 }
 
 std::string csv_field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
+  std::string field;
+  append_csv_field(field, text);
+  return field;
 }
 
-}  // namespace well
+void append_csv_field(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace text
