@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burial program: the dialogue on the terminal, with the words of the
 // command line for blank file names.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // burial-well: temperature, TTI and vitrinite reflectance along a
 // time-temperature path or a burial history file, from the command line.
 #include <csignal>
