@@ -69,6 +69,116 @@ TEST(CrossValidation, BlocksStayTogetherInTheirFolds) {
   EXPECT_EQ(used, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
+// The block of each point, as the folds are dealt: whole block widths from
+// the south-west corner of the points' box.
+std::pair<int, int> block_of(const spatial::Point& p, std::pair<double, double> corner,
+                             double side) {
+  return {static_cast<int>(std::floor((p.x - corner.first) / side)),
+          static_cast<int>(std::floor((p.y - corner.second) / side))};
+}
+
+// Never fewer than two folds: a fold count of 1, 0 or below deals two, so
+// that every point is predicted from the other fold; more are dealt as
+// asked. Every point lies in exactly one fold.
+TEST(CrossValidation, TwoFoldsAtLeast) {
+  const Points points = uniform_points(400);
+  const std::pair<int, int> cases[] = {{-3, 2}, {0, 2}, {1, 2}, {2, 2}, {3, 3}, {7, 7}};
+  for (const auto& [asked, dealt] : cases) {
+    auto cv = blocks(100.0);
+    cv.folds = asked;
+    const auto folds = spatial::block_folds(points, cv);
+    ASSERT_EQ(folds.size(), points.size());
+    std::set<int> used(folds.begin(), folds.end());
+    std::set<int> expected;
+    for (int f = 0; f < dealt; ++f) expected.insert(f);
+    EXPECT_EQ(used, expected) << asked << " folds asked";
+    const auto r = spatial::cross_validate(Method::nearest, points, Folds::blocks, settings(), cv);
+    EXPECT_EQ(r.predicted, points.size()) << asked << " folds asked";
+  }
+}
+
+// A block size of 0 takes the default side, a sixth of the longer side of
+// the points' box, or 1 where the box has no side at all (so that the
+// blocks exist); the default cross-validation of such points takes the same
+// 1 where the fitted range gives nothing.
+TEST(CrossValidation, DefaultBlockSide) {
+  Points square = uniform_points(500), wide, vertical, one_place;
+  square.push_back({0, 0, 0});
+  square.push_back({1000, 1000, 0});
+  for (int i = 0; i < 60; ++i) {
+    wide.push_back({17.0 * i, 1.5 * (i % 7), static_cast<double>(i % 5)});
+    vertical.push_back({3.0, 4.0 * i, static_cast<double>(i % 3)});
+    one_place.push_back({2.0, 2.0, static_cast<double>(i)});
+  }
+  const struct {
+    const char* name;
+    Points points;
+    double side;
+  } cases[] = {{"square", square, 1000.0 / 6},
+               {"wide", wide, 17.0 * 59 / 6},
+               {"vertical", vertical, 4.0 * 59 / 6},
+               {"one place", one_place, 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NEAR(spatial::default_block_size(c.points), c.side, 1e-12 * c.side);
+    EXPECT_EQ(spatial::block_folds(c.points, blocks(0.0)),
+              spatial::block_folds(c.points, blocks(c.side)));
+  }
+  spatial::VariogramFit fit;
+  fit.best = {spatial::VariogramKind::spherical, 0.0, 1.0, 50.0};
+  EXPECT_EQ(spatial::default_cross_validation(one_place, fit).block_size, 1.0);
+}
+
+// The blocks are dealt to the folds after a shuffle by the seed: the same
+// deal for the same seed, another for another seed, each fold a share of
+// the blocks that differs from the others' by one at most. A uniform shuffle
+// (Knuth 1997, The Art of Computer Programming 2, 3rd ed., algorithm 3.4.2P:
+// each order of the blocks equally likely) puts each of four blocks in each
+// of four folds with chance 1/4: over 400 seeds a binomial count of mean
+// 100 and standard deviation 8.7, so within 60 to 140 (4.6 deviations); a
+// deal without the shuffle, or one that never leaves a block in its place,
+// is far outside. The seeds' draws are the standard's mt19937, the same on
+// every machine.
+TEST(CrossValidation, TheDealIsASeededShuffle) {
+  const Points points = uniform_points(600);
+  auto cv = blocks(150.0);
+  const auto folds = spatial::block_folds(points, cv);
+  EXPECT_EQ(folds, spatial::block_folds(points, cv));
+  std::map<int, std::set<std::pair<int, int>>> blocks_of_fold;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    blocks_of_fold[folds[i]].insert(block_of(points[i], south_west(points), 150.0));
+  ASSERT_EQ(blocks_of_fold.size(), 5u);
+  std::size_t fewest = points.size(), most = 0;
+  for (const auto& [fold, held] : blocks_of_fold) {
+    fewest = std::min(fewest, held.size());
+    most = std::max(most, held.size());
+  }
+  EXPECT_LE(most - fewest, 1u);
+  cv.seed += 1;
+  EXPECT_NE(folds, spatial::block_folds(points, cv));
+
+  // Four blocks in a row, two points each.
+  Points row;
+  for (int b = 0; b < 4; ++b)
+    for (double dy : {0.25, 0.75}) row.push_back({b + 0.5, dy, 0.0});
+  CrossValidationSettings four = blocks(1.0);
+  four.folds = 4;
+  int count[4][4] = {};
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    four.seed = seed;
+    const auto dealt = spatial::block_folds(row, four);
+    for (int b = 0; b < 4; ++b) {
+      ASSERT_EQ(dealt[2 * b], dealt[2 * b + 1]);
+      ++count[b][dealt[2 * b]];
+    }
+  }
+  for (int b = 0; b < 4; ++b)
+    for (int f = 0; f < 4; ++f) {
+      EXPECT_GE(count[b][f], 60) << "block " << b << " fold " << f;
+      EXPECT_LE(count[b][f], 140) << "block " << b << " fold " << f;
+    }
+}
+
 // No point is predicted from its own block: with each point's index for z,
 // the nearest neighbour's prediction names the point it came from.
 TEST(CrossValidation, NoPointPredictedFromItsOwnBlock) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "spatial/cross_validation.h"
+#include "spatial/grid.h"
 #include "spatial/methods.h"
 
 namespace {
@@ -118,6 +119,32 @@ TEST(Gridders, InverseDistanceBetweenTwoPoints) {
     else
       EXPECT_NEAR(got, c.expected, 1e-12) << c.x << " radius " << c.radius;
   }
+}
+
+// Points on one place with different values: a place on them takes their
+// mean, and so does a grid node there; leaving one out leaves the mean of
+// the rest. Elsewhere each point weighs as itself: at (5, 5) all six are
+// 50 squared units away, so their weights are equal and z is the mean of
+// the six values, (1 + 2 + 6 - 2 + 12 + 20) / 6 = 6.5.
+TEST(Gridders, InverseDistanceOnCoincidentPoints) {
+  const Points points{{0, 0, 1}, {0, 0, 2}, {0, 0, 6}, {10, 10, -2}, {10, 10, 12}, {10, 0, 20}};
+  const GridderSettings s = settings_for_tests();
+  const auto gridder = make_gridder(Method::inverse_distance, points, s);
+  const spatial::Grid grid = spatial::make_grid(Method::inverse_distance, points, 5.0, s);
+  ASSERT_EQ(grid.nx, 3);
+  ASSERT_EQ(grid.ny, 3);
+  const struct {
+    double x, y;
+    int column, row;
+    double expected;
+  } places[] = {{0, 0, 0, 0, 3.0}, {10, 10, 2, 2, 5.0}, {10, 0, 2, 0, 20.0}, {5, 5, 1, 1, 6.5}};
+  for (const auto& p : places) {
+    EXPECT_NEAR(gridder->predict(p.x, p.y).z, p.expected, 1e-12) << p.x << "," << p.y;
+    EXPECT_NEAR(grid.at(p.column, p.row), p.expected, 1e-12) << p.x << "," << p.y;
+  }
+  const std::pair<std::size_t, double> left_out[] = {{2, 1.5}, {0, 4.0}, {4, -2.0}};
+  for (const auto& [i, expected] : left_out)
+    EXPECT_NEAR(gridder->predict_left_out(i).z, expected, 1e-12) << "point " << i;
 }
 
 // The weights of ordinary kriging sum to one: a constant field is predicted

@@ -66,6 +66,52 @@ TEST(BhtCorrection, HornerSetsAndSingleReadings) {
   EXPECT_NEAR(corrected[2].temperature_c, 50 + empirical_bht_correction(914.4), 1e-9);
 }
 
+// Exactly two readings at one depth, the fewest a Horner line passes
+// through: a set when both give a circulation time and their shut-in times
+// differ, else each reading corrected on its own. Through two points the
+// least-squares line is the line through both, so the formation temperature
+// is y2 - x2 (y1 - y2) / (x1 - x2), x = ln((tc + ts) / ts):
+//   ts 5 h, tc 5 h: x1 = ln 2;  ts 20 h, tc 5 h: x2 = ln 1.25;
+//   80 C and 93 C give 93 + 13 ln 1.25 / ln 1.6 = 99.1720 C.
+// At 2000 m the empirical correction is 10.65 C (by hand above).
+TEST(BhtCorrection, TwoReadingsAtOneDepth) {
+  const double two_point = 93 + 13 * std::log(1.25) / std::log(1.6);
+  struct Expected {
+    double temperature_c;
+    bool horner;
+  };
+  const struct {
+    const char* name;
+    const char* bhts;
+    std::vector<Expected> corrected;
+  } cases[] = {
+      {"two shut-in times", "bht 2000 80 5 5\nbht 2000 93 20 5\n", {{two_point, true}}},
+      {"the same, later reading first", "bht 2000 93 20 5\nbht 2000 80 5 5\n", {{two_point, true}}},
+      // One shut-in time: no line, whatever the circulation times.
+      {"one shut-in time",
+       "bht 2000 80 10 5\nbht 2000 85 10 5\n",
+       {{80 + 10.65, false}, {85 + 10.65, false}}},
+      {"one shut-in time, two circulation times",
+       "bht 2000 80 10 5\nbht 2000 85 10 20\n",
+       {{80 + 10.65, false}, {85 + 10.65, false}}},
+      {"one circulation time missing",
+       "bht 2000 80 5 5\nbht 2000 93 20\n",
+       {{80 + 10.65, false}, {93 + 10.65, false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WellFile well = parsed(std::string("regime 10 20 30\nunit A 10 0 3000 shale\n") + c.bhts);
+    EXPECT_FALSE(check_horner_sets(well).has_value());
+    const auto corrected = corrected_temperatures(well);
+    ASSERT_EQ(corrected.size(), c.corrected.size());
+    for (std::size_t k = 0; k < corrected.size(); ++k) {
+      EXPECT_EQ(corrected[k].depth, 2000);
+      EXPECT_EQ(corrected[k].horner, c.corrected[k].horner) << k;
+      EXPECT_NEAR(corrected[k].temperature_c, c.corrected[k].temperature_c, 1e-9) << k;
+    }
+  }
+}
+
 // Temperatures on the model's own gradient give no misfit; 3 C off, 3 C.
 TEST(Misfit, TemperaturesInC) {
   const std::string base = "regime 50 10 30\nunit A 50 0 3000 sandstone\n";
