@@ -214,6 +214,48 @@ TEST(CrossValidation, LeaveOneOutTalliesWorkedByHand) {
   EXPECT_FALSE(r.msse.has_value());
 }
 
+// The mean squared standardised error of kriging, the mean of error^2 over
+// the kriging variance, on three points of a line left out in turn. Each is
+// kriged from the other two, worked by hand from the ordinary kriging system
+// in the semivariogram's form (Journel and Huijbregts 1978, Mining
+// Geostatistics, pp. 304-307): with a = gamma(p - x0), b = gamma(q - x0) and
+// g = gamma(p - q), the weights are w_p = (1 - (a - b) / g) / 2 and w_q =
+// (1 + (a - b) / g) / 2, the multiplier mu = a - w_q g, and the variance
+// w_p a + w_q b + mu. The nugget counts in gamma off zero distance only.
+// Without a nugget the errors are 2.795, -2.675 and 1.426 over variances
+// 1.800, 1.354 and 3.370: 3.410; with a nugget of 0.5, 2.318.
+TEST(CrossValidation, StandardisedErrorOfKrigingByHand) {
+  const Points points{{0, 0, 1}, {1, 0, 4}, {3, 0, 2}};
+  const spatial::VariogramModel models[] = {{spatial::VariogramKind::spherical, 0.0, 2.5, 4.0},
+                                            {spatial::VariogramKind::spherical, 0.5, 2.0, 4.0}};
+  for (const auto& model : models) {
+    SCOPED_TRACE(model.nugget);
+    auto gamma = [&](double h) {
+      const double t = std::min(h / model.range, 1.0);
+      return h == 0 ? 0.0 : model.nugget + model.partial_sill * (1.5 * t - 0.5 * t * t * t);
+    };
+    double sum2 = 0, standardised = 0;
+    for (std::size_t out = 0; out < 3; ++out) {
+      const auto& p = points[(out + 1) % 3];
+      const auto& q = points[(out + 2) % 3];
+      const double x0 = points[out].x;
+      const double a = gamma(std::fabs(p.x - x0)), b = gamma(std::fabs(q.x - x0));
+      const double g = gamma(std::fabs(p.x - q.x));
+      const double wp = (1 - (a - b) / g) / 2, wq = (1 + (a - b) / g) / 2;
+      const double variance = wp * a + wq * b + (a - wq * g);
+      const double error = wp * p.z + wq * q.z - points[out].z;
+      sum2 += error * error;
+      standardised += error * error / variance;
+    }
+    GridderSettings s;
+    s.kriging.variogram = model;
+    const auto r = spatial::cross_validate(Method::kriging, points, Folds::loo, s);
+    ASSERT_TRUE(r.msse.has_value());
+    EXPECT_NEAR(*r.msse, standardised / 3, 1e-8 * standardised);
+    EXPECT_NEAR(r.rmse, std::sqrt(sum2 / 3), 1e-8 * std::sqrt(sum2));
+  }
+}
+
 // The triangulation cannot predict a corner of the hull from the others:
 // counted as failed, not as an error.
 TEST(CrossValidation, FailuresCountedApart) {

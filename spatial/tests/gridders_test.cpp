@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <string>
@@ -145,6 +146,58 @@ TEST(Gridders, InverseDistanceOnCoincidentPoints) {
   const std::pair<std::size_t, double> left_out[] = {{2, 1.5}, {0, 4.0}, {4, -2.0}};
   for (const auto& [i, expected] : left_out)
     EXPECT_NEAR(gridder->predict_left_out(i).z, expected, 1e-12) << "point " << i;
+}
+
+// A trend surface with exactly as many points as terms is determined by
+// them and passes through them: the plane through three points, the
+// quadratic through six, the cubic through ten (z from a surface of that
+// order, so it is also the surface between the points). Fewer points than
+// terms lower the order until there are enough: five points of a plane
+// asked for order 2 give that plane, and two points asked for order 1 the
+// constant of their mean. The ridge that keeps the normal equations
+// solvable (1e-12 of their mean diagonal) moves the values by some 5e-11
+// here; the bound of 1e-8 leaves room for other machines' rounding.
+TEST(Gridders, TrendSurfaceWithAsManyPointsAsTerms) {
+  auto plane = [](double x, double y) { return 1.0 + 0.3 * x - 0.3 * y; };
+  auto quadratic = [](double x, double y) {
+    return 2.0 + x - y + 0.05 * x * x - 0.025 * x * y + 0.01 * y * y;
+  };
+  auto cubic = [quadratic](double x, double y) {
+    return quadratic(x, y) + 0.001 * x * x * x - 0.002 * x * y * y + 0.0005 * y * y * y;
+  };
+  auto on = [](std::vector<std::pair<double, double>> places, auto field) {
+    Points points;
+    for (const auto& [x, y] : places) points.push_back({x, y, field(x, y)});
+    return points;
+  };
+  const std::vector<std::pair<double, double>> six = {{0, 0},   {10, 0}, {0, 10},
+                                                      {10, 10}, {5, 2},  {3, 7}};
+  std::vector<std::pair<double, double>> ten = six;
+  for (const auto& place : {std::pair{7.0, 4.0}, {1.0, 4.0}, {8.0, 8.0}, {4.0, 9.0}})
+    ten.push_back(place);
+  const struct {
+    const char* name;
+    Points points;
+    int order;
+    std::function<double(double, double)> surface;
+  } cases[] = {
+      {"plane, 3 points", on({{0, 0}, {10, 0}, {0, 10}}, plane), 1, plane},
+      {"quadratic, 6 points", on(six, quadratic), 2, quadratic},
+      {"cubic, 10 points", on(ten, cubic), 3, cubic},
+      {"order 2 asked of 5 points of a plane",
+       on({{0, 0}, {10, 0}, {0, 10}, {10, 10}, {5, 2}}, plane), 2, plane},
+      {"order 1 asked of 2 points", {{0, 0, 1}, {10, 4, 5}}, 1, [](double, double) { return 3.0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridderSettings s = settings_for_tests();
+    s.trend_surface.order = c.order;
+    const auto gridder = make_gridder(Method::trend_surface, c.points, s);
+    for (const auto& p : c.points)
+      EXPECT_NEAR(gridder->predict(p.x, p.y).z, c.surface(p.x, p.y), 1e-8);
+    for (const auto& [x, y] : {std::pair{5.0, 5.0}, {2.5, 8.0}, {9.0, 1.0}})
+      EXPECT_NEAR(gridder->predict(x, y).z, c.surface(x, y), 1e-8) << x << "," << y;
+  }
 }
 
 // The weights of ordinary kriging sum to one: a constant field is predicted

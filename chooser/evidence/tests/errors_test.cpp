@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chooser/evidence/lines.h"
 #include "spatial/tests/gridding_fixtures.h"
@@ -124,3 +125,92 @@ TEST(ErrorsEvidence, CrossingLinesWithAndWithoutMisTie) {
 }
 
 }  // namespace
+
+// The nugget-to-sill ratio at the class limits of the thresholds: up to
+// 0.25 no sign of errors, above it large errors, up to 0.75 still, above
+// 0.75 no structure (no evidence either way). The sill is the model's at the
+// largest lag when its range lies beyond: a spherical model of nugget 0.2,
+// partial sill 0.8 and range 10 seen to a lag of 5 reaches 0.2 + 0.8 (1.5 x
+// 0.5 - 0.5 x 0.125) = 0.75 there, a ratio of 0.2 / 0.75 = 0.267.
+TEST(ErrorsEvidence, NuggetToSillAtTheClassLimits) {
+  const Points points{{0, 0, 1}, {1, 0, 3}, {0, 1, 2}, {1, 1, 5}};
+  const struct {
+    double nugget, partial_sill, range, lag;  // lag 0: no bins
+    double ratio;
+    bool answer;
+  } cases[] = {
+      {0.25, 0.75, 100, 0, 0.25, false},   {0.26, 0.74, 100, 0, 0.26, true},
+      {0.75, 0.25, 100, 0, 0.75, true},    {0.76, 0.24, 100, 0, 0.76, false},
+      {0.2, 0.8, 10, 5, 0.2 / 0.75, true},
+  };
+  for (const auto& c : cases) {
+    spatial::VariogramFit fit;
+    fit.best = {spatial::VariogramKind::spherical, c.nugget, c.partial_sill, c.range};
+    if (c.lag > 0) fit.bins.push_back({c.lag, fit.best.at(c.lag), 10});
+    const auto e = chooser::evidence::errors_evidence(points, fit, {});
+    EXPECT_NEAR(e.nugget_to_sill, c.ratio, 1e-12) << c.nugget;
+    EXPECT_EQ(e.evidence.answer, c.answer) << c.nugget << ": " << e.evidence.summary;
+  }
+}
+
+// Where lines cross, the error share is the mean squared difference over
+// twice the sample variance (n - 1): large errors above 0.25. A line along
+// y = 0, a point every 4, crossed by three lines at x = 8, 28 and 48, a
+// point every 10 from y = 6: at each crossing the closest pair is 6 apart,
+// within the median spacing along the lines (10: 18 points of the crossing
+// lines against 15 of the first; the least spacing, 4, would find no
+// crossing). The first line's value there is 1, the other's -1: three
+// crossings of difference 2, rms 2. Of the other values the tops of the
+// crossing lines are 10, -10 and 5 and the first line's west end -5 (5 and
+// -5 are 4 and -4 in the second case), the rest 0; so the mean is 0 and the
+// sample variance of the 33 values (6 + 200 + 50) / 32 = 8: a share of
+// 4 / 16 = 0.25 exactly, no; with 4 and -4, (6 + 200 + 32) / 32 = 7.4375 and
+// 4 / 14.875 = 0.269, yes. (Over n, 256 / 33 would give 0.258 in the first.)
+// The points are listed a crossing line first, as a survey may give them:
+// the middle of the list, unsorted, is a spacing of 4.
+Points crossed_lines(double edge_value, std::vector<int>& line_of) {
+  Points points;
+  line_of.clear();
+  auto crossing_line = [&](int k, double x, double top) {
+    for (int j = 0; j < 6; ++j) {
+      points.push_back({x, 6.0 + 10 * j, j == 0 ? -1.0 : j == 5 ? top : 0.0});
+      line_of.push_back(k);
+    }
+  };
+  crossing_line(1, 8, 10);
+  for (int i = 0; i < 15; ++i) {
+    const double x = 4.0 * i;
+    points.push_back({x, 0, x == 8 || x == 28 || x == 48 ? 1.0 : x == 0 ? -edge_value : 0.0});
+    line_of.push_back(0);
+  }
+  crossing_line(2, 28, -10);
+  crossing_line(3, 48, edge_value);
+  return points;
+}
+
+TEST(ErrorsEvidence, ErrorShareAtCrossingsAtItsLimit) {
+  const struct {
+    double edge_value;
+    double share;
+    const char* printed;
+    bool answer;
+  } cases[] = {{5, 0.25, "0.25", false}, {4, 4 / (2 * 238.0 / 32), "0.27", true}};
+  spatial::VariogramFit fit;
+  fit.best = {spatial::VariogramKind::spherical, 0.0, 1.0, 10.0};  // a ratio of 0: no
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edge_value);
+    std::vector<int> line_of;
+    const Points points = crossed_lines(c.edge_value, line_of);
+    const auto e = chooser::evidence::errors_evidence(points, fit, line_of);
+    EXPECT_EQ(e.crossings, 3u) << e.evidence.detail;
+    ASSERT_TRUE(e.crossing_rms.has_value());
+    EXPECT_NEAR(*e.crossing_rms, 2.0, 1e-12);
+    EXPECT_EQ(e.evidence.answer, c.answer) << e.evidence.detail;
+    EXPECT_NE(e.evidence.detail.find(std::string("error share of ") + c.printed), std::string::npos)
+        << e.evidence.detail;
+    if (c.answer) {
+      EXPECT_EQ(e.evidence.statistic, "error share at line crossings");
+      EXPECT_NEAR(e.evidence.value, c.share, 1e-12);
+    }
+  }
+}
