@@ -48,7 +48,7 @@ void expect_field(std::string_view field, float written, bool exponent, int deci
     ASSERT_EQ(got.kind, FieldValue::Kind::number) << where;
     // Half a unit of the last digit shown, and the float's own rounding.
     const double unit =
-        exponent ? std::pow(10.0, std::floor(std::log10(std::fabs(written))) + 1 - decimals)
+        exponent ? std::pow(10.0, std::floor(std::log10(std::fabs(double{written}))) + 1 - decimals)
                  : std::pow(10.0, -decimals);
     EXPECT_LE(std::fabs(got.value - written), 0.5 * unit * (1 + 1e-6) + 1e-7 * std::fabs(written))
         << where;
@@ -112,6 +112,7 @@ TEST_F(RecordFields, LinesThatNoWriteMakesAreNoRecords) {
     bool record;
   };
   const std::string stars = " " + std::string(72, '*');
+  const std::string stars_unled = stars.substr(1);
   for (const Case c : {
            Case{"(1x,f10.2,1x,f10.4)", "     120.00      .2500", true},
            {"(1x,f10.2,1x,f10.4)", "    120.00      .2500", false},    // a column short
@@ -136,7 +137,7 @@ TEST_F(RecordFields, LinesThatNoWriteMakesAreNoRecords) {
            {"(' at ',f10.2)", " at      85.00", true},
            {"(' at ',f10.2)", " At      85.00", false},
            {"(1x,72('*'))", stars.c_str(), true},
-           {"(1x,72('*'))", stars.substr(1).c_str(), false},
+           {"(1x,72('*'))", stars_unled.c_str(), false},
            {"(1x,a72/)", stars.c_str(), false},  // two records
            {"(a,'|')", "abc|", false},           // an A of no width
            {"(a3,'|')", "a c|", true},
