@@ -9,6 +9,7 @@
 #include "output/output_error.h"
 #include "output/output_set.h"
 #include "text/terminal_text.h"
+#include "well/cli/burial_run.h"
 #include "well/cli/command_line.h"
 #include "well/cli/input_error.h"
 #include "well/cli/inputs.h"
@@ -100,6 +101,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       out << "burial-well (basin-tools) " << BASIN_VERSION << '\n';
       return finish_output(out, err, "version");
     }
+    if (line.burial_run.dir) return run_burial_plot(line, out, err);
     const RoLawInfo& law = chosen_law(line.ro_law);
     std::vector<Horizon> horizons = read_input(line, err);
     // Every file of the run is one set: replaced together at the end, or,

@@ -15,10 +15,17 @@
 // - 64500 never.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "burial/files/run_checks.h"
 #include "burial/files/run_lines.h"
@@ -78,6 +85,20 @@ struct RunFixture {
   RunTimes times{1000, 1000, 1000};
 
   RunFiles files() const { return read_run_files({burial, mature, moni}); }
+
+  // The three files in dir, each last written at its time.
+  void write(const std::filesystem::path& dir) const {
+    for (const auto& [name, text, time] : {std::tuple{"BURIAL.DAT", &burial, times.burial},
+                                           std::tuple{"MATURE.DAT", &mature, times.mature},
+                                           std::tuple{"MONI.DAT", &moni, times.moni}}) {
+      const std::filesystem::path path = dir / name;
+      std::ofstream(path, std::ios::binary) << *text;
+      const timespec stamp{static_cast<time_t>(time.value_or(0)), 0};
+      const timespec both[2] = {stamp, stamp};
+      if (time && ::utimensat(AT_FDCWD, path.c_str(), both, 0) != 0)
+        throw std::runtime_error("cannot date " + path.string());
+    }
+  }
 
   // Line n (from 1) of a text, put in place of the old one.
   static void replace_line(std::string& text, int n, std::string_view line) {
