@@ -1,12 +1,14 @@
 // The FORMAT texts of the burial program's dialogue, data entry and
 // BURIAL.DAT records, exactly as they are handed to the I/O layer: one row
 // each, naming the member of Formats that holds it parsed. The banner and
-// the help pages stand in help_texts.h. Every text is checked while the
-// program is compiled.
+// the help pages stand in help_texts.h, the record of BURIAL.DAT in
+// files/run_files.h beside those of the other files of a run. Every text
+// is checked while the program is compiled.
 #pragma once
 
 #include <array>
 
+#include "burial/files/run_files.h"
 #include "burial/formats.h"
 #include "burial/help_texts.h"
 #include "fmtio/fmtio.h"
@@ -58,7 +60,7 @@ inline constexpr auto format_table = std::to_array<FormatRow>({
      "' M.A.')"},
 
     // BURIAL.DAT record: time, depth.
-    {&Formats::burial_record, "(1x,f10.2,1x,f10.4)"},
+    {&Formats::burial_record, burial_record_format},
 
     // Console reads.
     {&Formats::read_a1, "(a1)"},

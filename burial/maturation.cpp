@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "burial/maturation_files.h"
+#include "burial/files/run_files.h"
 #include "burial/phase_monitor.h"
 #include "fmtio/utf8_cut.h"
 #include "tti/maturation_constants.h"

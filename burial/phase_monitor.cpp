@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "burial/phase_table.h"
+#include "burial/files/phase_table.h"
 
 namespace burial {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "burial/phase_table.h"
+#include "burial/files/phase_table.h"
 #include "fmtio/fmtio.h"
 
 namespace burial {

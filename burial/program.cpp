@@ -2,6 +2,7 @@
 
 #include "burial/exposure.h"
 #include "burial/file_entry.h"
+#include "burial/files/run_files.h"
 #include "burial/formats.h"
 #include "burial/history/units.h"
 #include "burial/maturation.h"
@@ -17,7 +18,7 @@ void run_program(fmtio::Io& io) {
 
   // One run at a time in a directory, from before BURIAL.DAT is emptied.
   fmtio::lock_directory(io);
-  fmtio::open_unit(io, burial_unit, "BURIAL.DAT", fmtio::OpenMode::new_file);
+  fmtio::open_unit(io, burial_unit, burial_file_name, fmtio::OpenMode::new_file);
   run_setup(io, formats, run.setup);
   if (run.setup.source == EntrySource::keyboard) {
     enter_from_terminal(io, formats, run);

@@ -155,12 +155,14 @@ add_test(NAME extras.man_literals
          COMMAND bash ${BASIN_EXTRAS_TESTS}/man-literals.sh ${BASIN_EXTRAS_DIR}/man)
 set_tests_properties(extras.man_literals PROPERTIES SKIP_RETURN_CODE 77)
 
+# burial-plot as the build has it, beside the burial-well it runs.
+set(BASIN_BUILT_PLOT $<TARGET_FILE_DIR:burial-well>/burial-plot)
 add_test(NAME extras.plot
-         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot.sh ${BASIN_BUILT_PLOT})
 set_tests_properties(extras.plot PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME extras.plot_sets
-         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot-sets.sh ${BASIN_EXTRAS_DIR}/plot/burial-plot)
+         COMMAND bash ${BASIN_EXTRAS_TESTS}/plot-sets.sh ${BASIN_BUILT_PLOT})
 set_tests_properties(extras.plot_sets PROPERTIES SKIP_RETURN_CODE 77)
 
 add_test(NAME extras.well_plot
@@ -180,7 +182,7 @@ basin_program_is_built(burial burial_built)
 if(burial_built)
   add_test(NAME extras.sample_run
            COMMAND bash ${BASIN_EXTRAS_TESTS}/sample-run.sh $<TARGET_FILE:burial>
-                   ${BASIN_EXTRAS_DIR}/plot/burial-plot ${BASIN_EXTRAS_DIR}/examples)
+                   ${BASIN_BUILT_PLOT} ${BASIN_EXTRAS_DIR}/examples)
   set_tests_properties(extras.sample_run PROPERTIES SKIP_RETURN_CODE 77)
   add_test(NAME extras.guide_examples
            COMMAND bash ${BASIN_EXTRAS_TESTS}/guide-examples.sh $<TARGET_FILE:burial>

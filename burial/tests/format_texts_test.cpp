@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "burial/maturation_files.h"
-#include "burial/phase_table.h"
+#include "burial/files/run_files.h"
+#include "burial/files/phase_table.h"
 #include "fmtio/fmtio.h"
 
 namespace burial {

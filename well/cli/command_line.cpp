@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "well/cli/burial_run_options.h"
 #include "well/cli/input_error.h"
 #include "well/cli/well_options.h"
 #include "well/maturity/horizon_maturity.h"
@@ -46,6 +47,8 @@ void set_version(CommandLine& line, std::string_view /*value*/) {
 constexpr auto options = std::to_array<OptionSpec>({
     {"--path", "", "FILE", "a time-temperature path (CSV: time_ma,temperature_c)", set_path},
     {"--history", "", "FILE", "a history file of burial, read as burial reads it", set_history},
+    {"--burial-run", "", "DIR", "the files a run of burial left in DIR, to draw (--plot)",
+     set_burial_run},
     {"--regime", "", "S,G", "surface temperature C, gradient C/km; again per change", add_regime},
     {"--feet", "", "", "the history's thicknesses are in feet", set_feet},
     {"--shale", "", "", "every interval of the history has a shale value", set_shale},
@@ -63,6 +66,11 @@ constexpr auto options = std::to_array<OptionSpec>({
      set_study_option<study::set_plot>},
     {"--ro", "", "MEASURE", "shade the diagram's windows by easy (%Ro, default) or tti",
      set_study_option<study::set_shading>},
+    {"--svg", "", "", "a burial run's diagram: write burial-plot.svg", set_svg},
+    {"--png", "", "", "a burial run's diagram: write burial-plot.png", set_png},
+    {"--screen", "", "", "a burial run's diagram: in a window, or fail", set_screen},
+    {"--force", "", "", "draw a burial run's files that are not from one whole run", set_force},
+    {"--program-name", "", "NAME", "a burial run's messages begin with NAME", set_program_name},
     {"--output", "-o", "DIR", "write the files into DIR (made when missing)", set_output},
     {"--ro-law", "", "NAME", "the law of %Ro from TTI (default: the first below)", set_ro_law},
     {"--help", "", "", "show this help and exit", set_help},
@@ -147,6 +155,8 @@ CommandLine parse_command_line(std::span<const std::string> words) {
     spec->apply(line, value);
   }
   if (line.help || line.version) return line;
+  check_burial_run_options(line);
+  if (line.burial_run.dir) return line;
   check_history_options(line);
   check_well_options(line);
   return line;
@@ -160,11 +170,14 @@ std::string usage_text() {
       "       burial-well WELL [--compaction porosity|none] [--fit WHAT]\n"
       "                   [--sweep NAME=A:B:STEP [--shard K/N] [--threads N]]\n"
       "                   [--plot [--ro easy|tti]] [OPTION...]\n"
+      "       burial-well --burial-run DIR --plot [--svg] [--png] [--screen] [--force]\n"
+      "                   [-o DIR]\n"
       "Works out the temperature, TTI and vitrinite reflectance (%Ro by Easy%Ro and\n"
       "from TTI) along a time-temperature path, and when each oil and gas window\n"
       "threshold is first crossed. Writes horizons.csv and windows.csv, and a\n"
       "summary on standard output. For a well file, every horizon of the well; on\n"
       "request a fit (fit.csv), a sweep (sweep.csv) or the burial-history diagram.\n"
+      "With --burial-run, draws the diagram of the files of a burial run instead.\n"
       "\n";
   for (const OptionSpec& spec : options) {
     std::string left = "  ";

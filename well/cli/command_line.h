@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "well/cli/burial_run_request.h"
 #include "well/study/study_request.h"
 
 namespace well {
@@ -27,6 +28,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> well_file;
   std::string compaction;  // --compaction porosity|none; empty: porosity
   study::StudyRequest study;
+  // The files of a run of burial, drawn (--burial-run DIR --plot).
+  BurialRunRequest burial_run;
   // Outputs.
   std::filesystem::path output_dir = ".";  // -o DIR: also study.output_dir_given
   std::string ro_law;                      // empty: the first law of ro_laws()

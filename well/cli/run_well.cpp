@@ -11,6 +11,7 @@
 #include "text/information_request.h"
 #include "text/number_text.h"
 #include "text/terminal_text.h"
+#include "well/cli/burial_run.h"
 #include "well/cli/command_line.h"
 #include "well/cli/input_error.h"
 #include "well/cli/inputs.h"
@@ -99,6 +100,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
           line.help ? text::InformationRequest::help : text::InformationRequest::version,
           {"burial-well", usage, BASIN_VERSION}, out, err);
     }
+    if (line.burial_run.dir) return run_burial_plot(line, out, err);
     const RoLawInfo& law = chosen_law(line.ro_law);
     Input input = read_input(line, err);
     std::vector<Horizon>& horizons = input.horizons;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "text/number_text.h"
+#include "well/study/diagram_pictures.h"
+#include "well/study/gnuplot_text.h"
 
 namespace well::study {
 
@@ -19,30 +20,10 @@ constexpr const char* profile_file = "profile.dat";
 constexpr const char* ro_profile_file = "ro_profile.dat";
 constexpr const char* measured_ro_file = "measured_ro.dat";
 constexpr const char* measured_t_file = "measured_t.dat";
-constexpr const char* draw_file = "draw.gp";
+constexpr const char* draw_file = drawing_script_name;
 
-std::string num(double value) {
-  return text::rounded_text(value, 9);
-}
-
-// A gnuplot string in single quotes, in which only a quote is special; a
-// control character (a line end would end the command) is shown as \xNN.
-std::string quoted(const std::string& text) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out = "'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xf];
-      continue;
-    }
-    if (c == '\'') out += '\'';
-    out += c;
-  }
-  return out + "'";
-}
+const auto& num = gnuplot_number;
+const auto& quoted = gnuplot_quoted;
 
 void write_file(output::ScratchDirectory& dir, const char* name, const std::string& text) {
   dir.add(name, "the diagram's data") << text << std::flush;
@@ -263,39 +244,6 @@ std::string drawing(const BurialDiagram& d) {
 
 void write_diagram_script(const BurialDiagram& d, output::ScratchDirectory& dir) {
   write_file(dir, draw_file, drawing(d));
-}
-
-std::string diagram_script(const DiagramTarget& target) {
-  const std::string load = "set encoding utf8\nload " + quoted(draw_file) + "\n";
-  std::string s;
-
-  if (target.screen) {
-    s += "if (strstrt(' ' . GPVAL_TERMINALS . ' ', ' qt ') > 0) { set terminal qt size 1200,750 "
-         "persist } "
-         "else { if (strstrt(' ' . GPVAL_TERMINALS . ' ', ' wxt ') > 0) { set terminal wxt size "
-         "1200,750 "
-         "persist } else { if (strstrt(' ' . GPVAL_TERMINALS . ' ', ' x11 ') > 0) { set terminal "
-         "x11 size "
-         "1200,750 persist } else { exit status " +
-         std::to_string(no_window_terminal_status) + " } } }\n";
-    s += load;
-    return s;
-  }
-  const auto descriptor = [](int fd) { return quoted("/dev/fd/" + std::to_string(fd)); };
-  if (target.svg) {
-    s += "set terminal svg size 1200,750 dynamic enhanced font 'Sans,12' background rgb 'white'\n";
-    s += "set output " + descriptor(svg_descriptor) + "\n" + load;
-    s += "unset output\n";
-  }
-  if (target.png) {
-    s += "if (strstrt(' ' . GPVAL_TERMINALS . ' ', ' pngcairo ') > 0) { set terminal pngcairo size "
-         "1500,940 "
-         "enhanced font 'Sans,12' background rgb 'white' } else { set terminal png size "
-         "1500,940 enhanced background rgb 'white' }\n";
-    s += "set output " + descriptor(png_descriptor) + "\n" + load;
-    s += "unset output\n";
-  }
-  return s;
 }
 
 }  // namespace well::study

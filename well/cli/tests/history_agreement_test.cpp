@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "burial/formats.h"
-#include "burial/maturation_files.h"
+#include "burial/files/run_files.h"
 #include "burial/tests/run_burial.h"
 #include "fmtio/fmtio.h"
 #include "testing/scratch_dir.h"

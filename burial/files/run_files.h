@@ -1,5 +1,9 @@
-// The two files of the maturation step, MATURE.DAT and MONI.DAT: their
-// units, names and record formats.
+// The three files a run of burial leaves in its directory: BURIAL.DAT,
+// emptied first and written while the history comes in, then MATURE.DAT
+// and MONI.DAT, written by the maturation step at the end. Their names,
+// units and record formats, for the program that writes them and for
+// burial-well, which reads them back to draw them. MONI.DAT's log lines
+// stand in phase_table.h.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +12,9 @@
 #include "fmtio/fmtio.h"
 
 namespace burial {
+
+inline constexpr std::string_view burial_file_name = "BURIAL.DAT";
+inline constexpr fmtio::FormatText burial_record_format = "(1x,f10.2,1x,f10.4)";  // time, depth
 
 inline constexpr int mature_unit = 11;
 inline constexpr int moni_unit = 12;
