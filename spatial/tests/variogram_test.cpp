@@ -212,3 +212,83 @@ TEST(Variogram, FitRecoversTheModelOfExactBins) {
 }
 
 }  // namespace
+
+// The weighted sum of squares of a spherical model of the given range, its
+// nugget c0 and partial sill c1 the least-squares pair kept non-negative,
+// with the weights N_h / h^2 of gstat's fit.method 7 (Pebesma 2004,
+// Computers & Geosciences 30, 683-691). The sum is a convex quadratic in
+// (c0, c1): its least over c0, c1 >= 0 is the free minimum where that lies
+// in the quadrant, else the least of the edges' minima (c1 = 0: c0 the
+// weighted mean of gamma; c0 = 0: c1 = sum w f gamma / sum w f^2, or 0).
+double spherical_sse(const std::vector<VariogramBin>& bins, double range) {
+  std::vector<double> w, f, g;
+  for (const auto& b : bins) {
+    const double t = std::min(b.distance / range, 1.0);
+    w.push_back(static_cast<double>(b.pairs) / (b.distance * b.distance));
+    f.push_back(1.5 * t - 0.5 * t * t * t);
+    g.push_back(b.gamma);
+  }
+  auto sse = [&](double c0, double c1) {
+    double s = 0;
+    for (std::size_t j = 0; j < w.size(); ++j) s += w[j] * std::pow(g[j] - c0 - c1 * f[j], 2);
+    return s;
+  };
+  double sw = 0, sf = 0, sff = 0, sg = 0, sfg = 0;
+  for (std::size_t j = 0; j < w.size(); ++j) {
+    sw += w[j], sf += w[j] * f[j], sff += w[j] * f[j] * f[j];
+    sg += w[j] * g[j], sfg += w[j] * f[j] * g[j];
+  }
+  const double det = sw * sff - sf * sf;
+  const double c0 = (sff * sg - sf * sfg) / det, c1 = (sw * sfg - sf * sg) / det;
+  if (det > 0 && c0 >= 0 && c1 >= 0) return sse(c0, c1);
+  return std::min(sse(sg / sw, 0), sse(0, std::max(0.0, sfg / sff)));
+}
+
+// The range of the least sum of squares over the fit's search interval,
+// from the second lag to five cutoffs, on 20,001 ranges evenly spaced in
+// log range (steps of 1.4e-4 relative on the bins below).
+std::pair<double, double> scanned_best(const std::vector<VariogramBin>& bins, double cutoff) {
+  const double lo = std::log(bins[1].distance), hi = std::log(5 * cutoff);
+  std::pair<double, double> best{0, std::numeric_limits<double>::infinity()};
+  for (int k = 0; k <= 20000; ++k) {
+    const double range = std::exp(lo + (hi - lo) * k / 20000);
+    const double sse = spherical_sse(bins, range);
+    if (sse < best.second) best = {range, sse};
+  }
+  return best;
+}
+
+// The search for the range finds the least sum of squares where its grid of
+// ranges and the bracket around the grid's best point are put to the test:
+// bins of two structures, a rise to a plateau of 2 from 300 to 500 m and a
+// rise to 4 at 700, whose sum of squares has a narrow basin at a range of
+// 330 (the least) and a broad one near 925 that a grid too coarse to see
+// the first falls into; bins of a model whose range, 1500, lies beyond the
+// cutoff of 700; and of one whose range, 210, lies just past the second lag,
+// the search's lowest range. The fitted range is the scanned one within two
+// of its steps (3e-4), and its sum of squares no more than the scan's.
+TEST(Variogram, RangeSearchFindsTheLeastSumOfSquares) {
+  auto exact = [](double range) {
+    const VariogramModel truth{VariogramKind::spherical, 0.5, 2.0, range};
+    std::vector<VariogramBin> bins;
+    for (int k = 1; k <= 7; ++k) bins.push_back({100.0 * k, truth.at(100.0 * k), 100});
+    return bins;
+  };
+  std::vector<VariogramBin> two_structures;
+  const double plateau[] = {1, 2, 2, 2, 2, 3, 4};
+  for (int k = 1; k <= 7; ++k) two_structures.push_back({100.0 * k, plateau[k - 1], 100});
+  const struct {
+    const char* name;
+    std::vector<VariogramBin> bins;
+  } cases[] = {{"two structures", two_structures},
+               {"range beyond the cutoff", exact(1500)},
+               {"range just past the second lag", exact(210)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto [range, sse] = scanned_best(c.bins, 700);
+    const auto [model, fitted_sse] =
+        spatial::fit_variogram_model(VariogramKind::spherical, c.bins, 700);
+    EXPECT_NEAR(model.range, range, 3e-4 * range);
+    EXPECT_LE(fitted_sse, sse * (1 + 1e-9));
+  }
+}
