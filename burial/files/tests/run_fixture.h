@@ -84,6 +84,7 @@ struct RunFixture {
   });
   RunTimes times{1000, 1000, 1000};
 
+  // The files read, their lines pointing into the fixture's texts.
   RunFiles files() const { return read_run_files({burial, mature, moni}); }
 
   // The three files in dir, each last written at its time.

@@ -29,7 +29,8 @@ TEST(RunLines, LineEndsAreKeptApart) {
 }
 
 TEST(RunLines, EachLineOfThePhaseLogIsToldForWhatItIs) {
-  const RunFiles files = RunFixture().files();
+  const RunFixture fixture;
+  const RunFiles files = fixture.files();
   const std::vector<LineKind> kinds{LineKind::title,  LineKind::title_end, LineKind::separator,
                                     LineKind::report, LineKind::separator, LineKind::separator,
                                     LineKind::phase,  LineKind::separator, LineKind::phase,
@@ -46,7 +47,7 @@ TEST(RunLines, EachLineOfThePhaseLogIsToldForWhatItIs) {
   EXPECT_EQ(wet.value, "      .2400E+03");
   EXPECT_EQ(wet.time, "     70.00");
   // The records of one file are none of another's.
-  const RunFiles swapped = read_run_files({RunFixture().mature, RunFixture().burial, ""});
+  const RunFiles swapped = read_run_files({fixture.mature, fixture.burial, ""});
   for (const RunFile* file : {&swapped.burial, &swapped.mature})
     for (const RunLine& line : file->lines) EXPECT_EQ(line.kind, LineKind::unknown) << line.text;
 }
