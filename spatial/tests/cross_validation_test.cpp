@@ -167,7 +167,7 @@ TEST(CrossValidation, TheDealIsASeededShuffle) {
   for (unsigned seed = 0; seed < 400; ++seed) {
     four.seed = seed;
     const auto dealt = spatial::block_folds(row, four);
-    for (int b = 0; b < 4; ++b) {
+    for (std::size_t b = 0; b < 4; ++b) {
       ASSERT_EQ(dealt[2 * b], dealt[2 * b + 1]);
       ++count[b][dealt[2 * b]];
     }

@@ -165,7 +165,7 @@ TEST(Gridders, TrendSurfaceWithAsManyPointsAsTerms) {
   auto cubic = [quadratic](double x, double y) {
     return quadratic(x, y) + 0.001 * x * x * x - 0.002 * x * y * y + 0.0005 * y * y * y;
   };
-  auto on = [](std::vector<std::pair<double, double>> places, auto field) {
+  auto on = [](const std::vector<std::pair<double, double>>& places, auto field) {
     Points points;
     for (const auto& [x, y] : places) points.push_back({x, y, field(x, y)});
     return points;
