@@ -125,6 +125,11 @@ std::vector<std::string> gnuplot_messages(std::string_view log) {
   return messages;
 }
 
+std::string last_gnuplot_message(std::string_view log) {
+  const std::vector<std::string> messages = gnuplot_messages(log);
+  return messages.empty() ? std::string() : messages.back();
+}
+
 bool picture_ends_whole(std::string_view tail, PictureFormat format) {
   switch (format) {
     case PictureFormat::svg: {
@@ -133,7 +138,7 @@ bool picture_ends_whole(std::string_view tail, PictureFormat format) {
     }
     case PictureFormat::png:
       // The IEND chunk: no data, and its CRC, which is fixed (PNG
-      // specification, ISO/IEC 15948:2003, 11.2.5).
+      // format, ISO/IEC 15948:2003, 11.2.5).
       return tail.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
   }
   return false;

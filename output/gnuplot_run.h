@@ -45,6 +45,10 @@ std::string read_tail(int fd, std::size_t size);
 // out.
 std::vector<std::string> gnuplot_messages(std::string_view log);
 
+// The last of those messages (the one that stopped it, or the warning of a
+// picture it could not finish); empty when it said nothing.
+std::string last_gnuplot_message(std::string_view log);
+
 // Whether a picture that gnuplot wrote ends as a whole one does (gnuplot's
 // PNG terminal ends with status 0 even when its writes failed): an SVG with
 // its closing tag, a PNG with its end chunk. `tail` is the end of the file.

@@ -41,11 +41,10 @@ void write_points_data(std::ostream& out, const spatial::Points& points) {
   out.flush();
 }
 
-// What gnuplot said last: the message that stopped it, or the warning of
-// a picture it could not finish.
+// What gnuplot said last, as the end of one of our messages.
 std::string last_said(const std::string& log) {
-  const std::vector<std::string> messages = output::gnuplot_messages(log);
-  return messages.empty() ? std::string() : ": " + messages.back();
+  const std::string said = output::last_gnuplot_message(log);
+  return said.empty() ? said : ": " + said;
 }
 
 PlotOutcome refused(std::string why) {

@@ -64,13 +64,6 @@ std::string frame_script(const PictureFrame& frame) {
   return s;
 }
 
-// gnuplot's last message, without its place in the script; empty when it
-// said nothing.
-std::string last_message(const std::string& log) {
-  const std::vector<std::string> messages = output::gnuplot_messages(log);
-  return messages.empty() ? std::string() : messages.back();
-}
-
 // Why gnuplot drew nothing, in our words; false when it drew.
 bool failed(const output::GnuplotEnd& end, const std::string& program, PlotOutcome& outcome) {
   using Kind = output::GnuplotEnd::Kind;
@@ -104,7 +97,7 @@ bool failed(const output::GnuplotEnd& end, const std::string& program, PlotOutco
     default:
       break;
   }
-  outcome.said = last_message(end.log);
+  outcome.said = output::last_gnuplot_message(end.log);
   return fail(PlotFailure::drawing, outcome.said.empty()
                                         ? std::string("gnuplot could not draw the diagram")
                                         : "gnuplot could not draw it: " + outcome.said);
