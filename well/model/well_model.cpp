@@ -18,24 +18,36 @@ void erosion_thicknesses(const WellFile& well, const ModelOptions& options,
                          std::vector<double>& out) {
   out.clear();
   for (const auto& erosion : well.erosions) out.push_back(erosion.thickness);
-  if (options.erosion_thickness) {
-    const auto [n, thickness] = *options.erosion_thickness;
-    if (n >= 1 && static_cast<std::size_t>(n) <= out.size())
-      out[static_cast<std::size_t>(n - 1)] = thickness;
-  }
+  for (const IndexedValue& given : options.erosions)
+    if (given.index >= 1 && static_cast<std::size_t>(given.index) <= out.size())
+      out[static_cast<std::size_t>(given.index - 1)] = given.value;
+}
+
+// The value given to the n-th (1-based) item, if any.
+const IndexedValue* given_for(const std::vector<IndexedValue>& given, std::size_t n) {
+  for (const IndexedValue& v : given)
+    if (v.index >= 1 && static_cast<std::size_t>(v.index) == n) return &v;
+  return nullptr;
 }
 
 void effective_regimes(const WellFile& well, const ModelOptions& options,
                        std::vector<Regime>& out) {
   out.assign(well.regimes.begin(), well.regimes.end());
-  for (Regime& regime : out) {
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    Regime& regime = out[i];
     if (options.surface_c) regime.surface_c = *options.surface_c;
+    if (const IndexedValue* surface = given_for(options.regime_surfaces, i + 1))
+      regime.surface_c = surface->value;
     if (options.gradient) {
       regime.kind = RegimeKind::gradient;
       regime.value = *options.gradient;
     } else if (options.heatflow) {
       regime.kind = RegimeKind::heatflow;
       regime.value = *options.heatflow;
+    }
+    if (const IndexedValue* value = given_for(options.regime_values, i + 1)) {
+      regime.value = value->value;
+      continue;
     }
     regime.value *=
         regime.kind == RegimeKind::gradient ? options.gradient_factor : options.heatflow_factor;
@@ -127,22 +139,51 @@ std::optional<WellFileError> check_option_values(const ModelOptions& options) {
   for (const auto& r : replaced)
     if (r.value && !r.range.holds(*r.value))
       return WellFileError{0, r.field, outside_text(r.range, *r.value)};
-  if (options.erosion_thickness) {
-    const double thickness = options.erosion_thickness->second;
-    if (!erosion_thickness_range.holds(thickness))
-      return WellFileError{0, "EROSION", outside_text(erosion_thickness_range, thickness)};
+  for (const IndexedValue& erosion : options.erosions)
+    if (!erosion_thickness_range.holds(erosion.value))
+      return WellFileError{0, "EROSION", outside_text(erosion_thickness_range, erosion.value)};
+  for (const IndexedValue& surface : options.regime_surfaces)
+    if (!surface_temperature_range.holds(surface.value))
+      return WellFileError{0, "SURFACE", outside_text(surface_temperature_range, surface.value)};
+  return std::nullopt;
+}
+
+namespace {
+
+// Each item named once and existing among `count` of them.
+std::optional<WellFileError> check_indices(const std::vector<IndexedValue>& given,
+                                           std::size_t count, const char* field, const char* what) {
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const int n = given[i].index;
+    if (n < 1 || static_cast<std::size_t>(n) > count)
+      return WellFileError{0, field,
+                           std::string(what) + " " + std::to_string(n) +
+                               " does not exist (the well has " + std::to_string(count) + ")"};
+    for (std::size_t j = 0; j < i; ++j)
+      if (given[j].index == n)
+        return WellFileError{0, field,
+                             std::string(what) + " " + std::to_string(n) + " is given twice"};
   }
   return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options) {
   if (auto error = check_option_values(options)) return error;
-  if (options.erosion_thickness) {
-    const int n = options.erosion_thickness->first;
-    if (n < 1 || static_cast<std::size_t>(n) > well.erosions.size())
-      return WellFileError{0, "EROSION",
-                           "erosion " + std::to_string(n) + " does not exist (the well has " +
-                               std::to_string(well.erosions.size()) + ")"};
+  if (auto error = check_indices(options.erosions, well.erosions.size(), "EROSION", "erosion"))
+    return error;
+  if (auto error = check_indices(options.regime_values, well.regimes.size(), "REGIME", "regime"))
+    return error;
+  if (auto error = check_indices(options.regime_surfaces, well.regimes.size(), "SURFACE", "regime"))
+    return error;
+  for (const IndexedValue& given : options.regime_values) {
+    const Regime& regime = well.regimes[static_cast<std::size_t>(given.index - 1)];
+    const bool gradient =
+        options.gradient || (!options.heatflow && regime.kind == RegimeKind::gradient);
+    const ValueRange& range = gradient ? gradient_range : heat_flow_range;
+    if (!range.holds(given.value))
+      return WellFileError{0, gradient ? "GRADIENT" : "HEATFLOW", outside_text(range, given.value)};
   }
   std::vector<double> thickness;
   erosion_thicknesses(well, options, thickness);

@@ -22,15 +22,26 @@ namespace well {
 // takes the porosity of its rock's law at its depth).
 enum class Compaction { porosity, none };
 
+// A value given to the N-th (1-based) regime or erosion of the file.
+struct IndexedValue {
+  int index = 0;
+  double value = 0;
+};
+
 struct ModelOptions {
   Compaction compaction = Compaction::porosity;
-  // One factor on every regime's gradient or heat flow (1 = as in the file).
-  double gradient_factor = 1.0, heatflow_factor = 1.0;
   // Every regime's value replaced: a gradient (C/km) makes every regime a
   // gradient regime, a heat flow (mW/m2) a heat-flow regime.
   std::optional<double> gradient, heatflow, surface_c;
-  // The N-th erosion (1-based) given this thickness, in the file's units.
-  std::optional<std::pair<int, double>> erosion_thickness;
+  // These regimes' own values (C/km for a gradient regime, mW/m2 for a
+  // heat-flow one: each keeps its kind), and these regimes' surface
+  // temperatures (C), over the file's and over the values above.
+  std::vector<IndexedValue> regime_values, regime_surfaces;
+  // One factor on the gradient or heat flow of every regime not given a
+  // value of its own in regime_values (1 = as in the file).
+  double gradient_factor = 1.0, heatflow_factor = 1.0;
+  // These erosions given this thickness, in the file's units.
+  std::vector<IndexedValue> erosions;
   // The longest step of a path, Myr. Every event boundary is a point of the
   // path; longer intervals are cut into equal steps no longer than this.
   double max_step_myr = 1.0;
@@ -96,11 +107,12 @@ struct WellResult {
 // temperature and eroded thickness each in the range of its field in the
 // well file (value_ranges.h), a gradient and a heat flow not both. The
 // error names the option as its field (STEP, GRADIENT, HEATFLOW, SURFACE,
-// EROSION).
+// EROSION). The values of single regimes are checked with the well.
 std::optional<WellFileError> check_option_values(const ModelOptions& options);
 
-// Whether the options fit the well: check_option_values, and an erosion
-// that exists and is not thicker than the units before it (EROSION,
+// Whether the options fit the well: check_option_values, regimes and
+// erosions that exist, each named once, a regime's value in the range of
+// its kind, and erosions not thicker than the units before them (EROSION,
 // THICKNESS). model_well with options that fail it still returns, but its
 // result means nothing.
 std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options);

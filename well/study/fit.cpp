@@ -63,7 +63,7 @@ FitBounds fit_bounds(const StudyParameter& parameter, const WellFile& file) {
   // (accepted) and the bound.
   const auto accepted = [&](double value) {
     ModelOptions options;
-    options.erosion_thickness = std::pair{parameter.erosion, value};
+    options.erosions = {{parameter.erosion, value}};
     return !check_options(file, options);
   };
   if (!accepted(high)) {

@@ -36,7 +36,7 @@ void apply_sweep_value(const StudyParameter& parameter, double value, ModelOptio
       options.heatflow = value;
       break;
     case StudyParameter::Kind::erosion:
-      options.erosion_thickness = std::pair{parameter.erosion, value};
+      options.erosions = {{parameter.erosion, value}};
       break;
     case StudyParameter::Kind::surface:
       options.surface_c = value;

@@ -73,7 +73,7 @@ TEST(WellModelAllocations, NoneInSteadyState) {
   ModelOptions heatflow;
   heatflow.heatflow = 65;
   ModelOptions eroded;
-  eroded.erosion_thickness = std::pair{1, 420.0};
+  eroded.erosions = {{1, 420.0}};
   ModelOptions none;
   none.compaction = Compaction::none;
   ModelOptions columns;

@@ -384,14 +384,14 @@ TEST(WellModel, ErosionThicknessOption) {
       "regime 100 10 25\nunit A 100 90 1000 shale\nerosion 90 80 300\nunit C 80 0 500 chalk\n");
   ModelOptions options;
   options.compaction = Compaction::none;
-  options.erosion_thickness = std::pair{1, 500.0};
+  options.erosions = {{1, 500.0}};
   EXPECT_FALSE(check_options(well, options).has_value());
   const WellResult result = model_well(well, options);
   EXPECT_NEAR(depth_at(named(result, "base A"), 90), 1.5, 1e-12);
-  options.erosion_thickness = std::pair{2, 500.0};
+  options.erosions = {{2, 500.0}};
   ASSERT_TRUE(check_options(well, options).has_value());
   EXPECT_EQ(check_options(well, options)->field, "EROSION");
-  options.erosion_thickness = std::pair{1, 1500.0};
+  options.erosions = {{1, 1500.0}};
   ASSERT_TRUE(check_options(well, options).has_value());
   EXPECT_EQ(check_options(well, options)->field, "THICKNESS");
   EXPECT_EQ(check_options(well, options)->message,

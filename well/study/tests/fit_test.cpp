@@ -104,7 +104,7 @@ TEST(Fit, AnErosionIsSearchedNoFurtherThanTheModelAccepts) {
   EXPECT_GT(bounds.high, 350.0);
   const auto accepted = [&](double thickness) {
     ModelOptions options;
-    options.erosion_thickness = std::pair{1, thickness};
+    options.erosions = {{1, thickness}};
     return !check_options(file, options);
   };
   EXPECT_TRUE(accepted(bounds.high));
