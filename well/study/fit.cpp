@@ -16,28 +16,9 @@ namespace well::study {
 
 namespace {
 
-constexpr double factor_low = 0.3;
-constexpr double factor_high = 3.0;
-constexpr double erosion_times = 5.0;
-constexpr double erosion_default = 5000.0;  // in the file's units
-constexpr int erosion_bisections = 60;
 // Brent's method stops when the value is known to about 2^-20 of itself.
 constexpr int brent_bits = 20;
 constexpr std::uintmax_t brent_max_iterations = 100;
-
-std::string describe(const StudyParameter& parameter) {
-  switch (parameter.kind) {
-    case StudyParameter::Kind::gradient:
-      return "gradient factor";
-    case StudyParameter::Kind::heatflow:
-      return "heat-flow factor";
-    case StudyParameter::Kind::erosion:
-      return "thickness of erosion " + std::to_string(parameter.erosion);
-    case StudyParameter::Kind::surface:
-      return "surface temperature";
-  }
-  return {};
-}
 
 // The value of the scan's decimal fraction i / (n - 1) of the interval to
 // 12 significant digits: 0.975, not the 0.9750000000000001 of the binary
@@ -53,29 +34,6 @@ std::string number(double value) {
 }
 
 }  // namespace
-
-FitBounds fit_bounds(const StudyParameter& parameter, const WellFile& file) {
-  if (parameter.kind != StudyParameter::Kind::erosion) return {factor_low, factor_high};
-  const double thickness = erosion_thickness(file, parameter.erosion);
-  double high = thickness > 0 ? erosion_times * thickness : erosion_default;
-  // No more than the units laid down before the erosion hold: the largest
-  // thickness the model accepts, by bisection between the file's own
-  // (accepted) and the bound.
-  const auto accepted = [&](double value) {
-    ModelOptions options;
-    options.erosions = {{parameter.erosion, value}};
-    return !check_options(file, options);
-  };
-  if (!accepted(high)) {
-    double good = thickness;
-    for (int i = 0; i < erosion_bisections; ++i) {
-      const double middle = 0.5 * (good + high);
-      (accepted(middle) ? good : high) = middle;
-    }
-    high = good;
-  }
-  return {0.0, high};
-}
 
 double flat_tolerance(double best_misfit) {
   return std::max(0.02 * best_misfit, 0.001);
@@ -107,7 +65,7 @@ FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw
         return std::isfinite(e.misfit) ? e.misfit : std::numeric_limits<double>::infinity();
     }
     ModelOptions with_value = options;
-    apply_fit_value(parameter, value, with_value);
+    apply_value(parameter, value, with_value);
     const Misfit m = misfit(file, with_value, law);
     result.tried.push_back({value, m.combined});
     if (std::isfinite(m.combined)) return m.combined;
@@ -123,11 +81,11 @@ FitResult fit_parameter(const WellFile& file, const ModelOptions& options, RoLaw
   }
   const auto best_scan = std::min_element(scanned.begin(), scanned.end());
   if (!std::isfinite(*best_scan)) {
-    throw StudyFailure(
-        StudyError{1, "--fit " + sweep_name(parameter) + ": no " + describe(parameter) + " from " +
-                          number(bounds.low) + " to " + number(bounds.high) +
-                          " gives a misfit: at each of the " + std::to_string(fit_scan_points) +
-                          " values tried, " + misfit_fault(*fault)});
+    throw StudyFailure(StudyError{
+        1, "--fit " + parameter_name(parameter) + ": no " + describe_parameter(parameter) +
+               " from " + number(bounds.low) + " to " + number(bounds.high) +
+               " gives a misfit: at each of the " + std::to_string(fit_scan_points) +
+               " values tried, " + misfit_fault(*fault)});
   }
   const auto best = static_cast<std::size_t>(best_scan - scanned.begin());
   const double low = scan[best == 0 ? 0 : best - 1];
@@ -166,7 +124,7 @@ std::string fit_csv(const StudyParameter& parameter, const FitResult& result) {
   });
   std::string text = fit_csv_header;
   text += text::csv_line_end;
-  const std::string name = fit_name(parameter);
+  const std::string name = parameter_name(parameter);
   for (const FitEvaluation& row : rows) {
     text::append_csv_field(text, name);
     text += ',';
@@ -180,7 +138,7 @@ std::string fit_csv(const StudyParameter& parameter, const FitResult& result) {
 }
 
 std::string fit_report(const StudyParameter& parameter, const FitResult& result) {
-  return "Best " + describe(parameter) + ": " + number(result.best_value) + " (misfit " +
+  return "Best " + describe_parameter(parameter) + ": " + number(result.best_value) + " (misfit " +
          number(result.best_misfit) + ", " + std::to_string(result.tried.size()) +
          " models, the curve in fit.csv)\n";
 }
@@ -188,7 +146,7 @@ std::string fit_report(const StudyParameter& parameter, const FitResult& result)
 std::string fit_warning(const StudyParameter& parameter, const FitResult& result,
                         const FitBounds& bounds) {
   if (!result.flat) return {};
-  return "warning: the misfit is flat: every " + describe(parameter) + " from " +
+  return "warning: the misfit is flat: every " + describe_parameter(parameter) + " from " +
          number(result.flat_low) + " to " + number(result.flat_high) + " (of " +
          number(bounds.low) + " to " + number(bounds.high) + ") fits within " +
          number(flat_tolerance(result.best_misfit)) +

@@ -15,17 +15,6 @@ namespace well::study {
 
 inline constexpr const char* fit_csv_header = "parameter,value,misfit";
 
-struct FitBounds {
-  double low;
-  double high;
-};
-
-// The interval searched: a factor from 0.3 to 3 on the gradients or heat
-// flows; an erosion from nothing to five times the file's thickness, or to
-// 5000 m (or 5000 ft in a file in feet) when the file gives none, and no
-// more than the model accepts (what was laid down before the erosion).
-FitBounds fit_bounds(const StudyParameter& parameter, const WellFile& file);
-
 struct FitEvaluation {
   double value;
   double misfit;

@@ -24,7 +24,7 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
   if (request.fit) {
-    const FitBounds bounds = fit_bounds(*request.fit, file);
+    const FitBounds bounds = default_bounds(*request.fit, file);
     const FitResult result = fit_parameter(file, options, law, *request.fit, bounds);
     files.add(context.output_dir / fit_file_name) << fit_csv(*request.fit, result);
     out << '\n' << fit_report(*request.fit, result);

@@ -28,34 +28,13 @@ int decimals_of(std::string_view text) {
   return dot == std::string_view::npos ? 0 : static_cast<int>(text.size() - dot - 1);
 }
 
-// gradient, heatflow, surface or erosion:N; surface only when allowed.
-std::variant<StudyParameter, StudyError> read_parameter(std::string_view name,
-                                                        std::string_view option,
-                                                        bool surface_allowed) {
-  using Kind = StudyParameter::Kind;
-  const std::string known = surface_allowed ? "gradient, heatflow, erosion:N or surface"
-                                            : "gradient, heatflow or erosion:N";
-  if (name == "gradient") return StudyParameter{Kind::gradient, 0};
-  if (name == "heatflow") return StudyParameter{Kind::heatflow, 0};
-  if (name == "surface" && surface_allowed) return StudyParameter{Kind::surface, 0};
-  if (name.starts_with("erosion:")) {
-    const auto n = read_integer<int>(name.substr(8));
-    if (!n || *n < 1)
-      return StudyError{2, std::string(option) + " " + std::string(name) +
-                               ": N must be a whole number from 1 (the erosion event)"};
-    return StudyParameter{Kind::erosion, *n};
-  }
-  return StudyError{2, std::string(option) + ": unknown parameter '" + std::string(name) +
-                           "' (expected " + known + ")"};
-}
-
 }  // namespace
 
 std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   const std::string whole = "--sweep " + std::string(text);
   const auto eq = text.find('=');
   if (eq == std::string_view::npos) return StudyError{2, whole + ": expected NAME=FROM:TO:STEP"};
-  auto parameter = read_parameter(text.substr(0, eq), "--sweep", true);
+  auto parameter = parse_parameter(text.substr(0, eq), "--sweep");
   if (auto* error = std::get_if<StudyError>(&parameter)) return *error;
   SweepSpec spec;
   spec.parameter = std::get<StudyParameter>(parameter);
@@ -92,16 +71,14 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   if ((spec.to - spec.from) / spec.step >= static_cast<double>(max_sweep_values))
     return StudyError{2, whole + ": more than " + std::to_string(max_sweep_values) + " values"};
   for (const std::size_t end : {std::size_t{0}, sweep_value_count(spec) - 1}) {
-    ModelOptions options;
-    apply_sweep_value(spec.parameter, sweep_value(spec, end), options);
-    if (const auto error = check_option_values(options))
-      return StudyError{2, whole + ": " + error->message};
+    if (const auto fault = value_fault(spec.parameter, sweep_value(spec, end)))
+      return StudyError{2, whole + ": " + *fault};
   }
   return spec;
 }
 
 std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text) {
-  return read_parameter(text, "--fit", false);
+  return parse_parameter(text, "--fit");
 }
 
 std::variant<Shard, StudyError> parse_shard(std::string_view text) {
@@ -141,28 +118,6 @@ IndexRange shard_range(std::size_t count, const Shard& shard) {
   const std::size_t longer = count % shard.count;
   const auto bound = [&](std::size_t k) { return k * size + std::min(k, longer); };
   return {bound(shard.index - 1), bound(shard.index)};
-}
-
-std::optional<StudyError> check_parameter(const StudyParameter& parameter, const WellFile& file,
-                                          std::string_view option) {
-  const bool gradient = parameter.kind == StudyParameter::Kind::gradient;
-  if (gradient || parameter.kind == StudyParameter::Kind::heatflow) {
-    // A factor on regimes of a kind the well does not have changes nothing.
-    const RegimeKind wanted = gradient ? RegimeKind::gradient : RegimeKind::heatflow;
-    for (const Regime& regime : file.regimes)
-      if (regime.kind == wanted) return std::nullopt;
-    return StudyError{1, std::string(option) + (gradient ? " gradient" : " heatflow") +
-                             ": the well has no " + (gradient ? "gradient" : "heat-flow") +
-                             " regime"};
-  }
-  if (parameter.kind != StudyParameter::Kind::erosion) return std::nullopt;
-  const int events = erosion_count(file);
-  if (parameter.erosion <= events) return std::nullopt;
-  const std::string has = events == 0   ? "no erosion event"
-                          : events == 1 ? "1 erosion event"
-                                        : std::to_string(events) + " erosion events";
-  return StudyError{1, std::string(option) + " erosion:" + std::to_string(parameter.erosion) +
-                           ": the well has " + has};
 }
 
 }  // namespace well::study

@@ -16,13 +16,6 @@
 
 namespace well::study {
 
-// A refusal: the message (without the program's name) and the exit status
-// (2: the command line is wrong, 1: it does not fit the well file).
-struct StudyError {
-  int status;
-  std::string message;
-};
-
 // A StudyError met while the study runs (a fit whose every model gives a
 // misfit that is no number), thrown up to the command, which reports it as
 // it does the refusals before the run.
@@ -51,10 +44,9 @@ struct Shard {
   std::size_t count = 1;
 };
 
-// The values of the sweep at both ends must each be one that the model
-// takes as an option (check_option_values: a gradient of 0 C/km or more, a
-// surface temperature not below absolute zero, ...), as the well file's
-// field takes it; the values between lie in the same range.
+// The values of the sweep at both ends must each mean something for the
+// parameter (value_fault: a factor above 0, a surface temperature not below
+// absolute zero, ...); the values between lie in the same range.
 std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text);
 std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text);
 std::variant<Shard, StudyError> parse_shard(std::string_view text);
@@ -78,9 +70,5 @@ struct IndexRange {
   std::size_t end;
 };
 IndexRange shard_range(std::size_t count, const Shard& shard);
-
-// Refuses an erosion event that the well does not have (status 1).
-std::optional<StudyError> check_parameter(const StudyParameter& parameter, const WellFile& file,
-                                          std::string_view option);
 
 }  // namespace well::study

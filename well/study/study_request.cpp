@@ -68,7 +68,7 @@ std::optional<StudyError> check_request(const StudyRequest& request, const WellF
   if (request.fit) {
     if (auto error = check_parameter(*request.fit, file, "--fit")) return error;
     if (measurement_count(file) == 0)
-      return StudyError{1, "--fit " + sweep_name(*request.fit) +
+      return StudyError{1, "--fit " + parameter_name(*request.fit) +
                                ": the well has no measured %Ro or temperature to fit"};
   }
   if (request.sweep) {
@@ -77,12 +77,11 @@ std::optional<StudyError> check_request(const StudyRequest& request, const WellF
     // an erosion grows harder to fit as it grows.
     if (request.sweep->parameter.kind == StudyParameter::Kind::erosion) {
       ModelOptions options;
-      apply_sweep_value(request.sweep->parameter,
-                        sweep_value(*request.sweep, sweep_value_count(*request.sweep) - 1),
-                        options);
+      apply_value(request.sweep->parameter,
+                  sweep_value(*request.sweep, sweep_value_count(*request.sweep) - 1), options);
       if (auto error = check_options(file, options))
         return StudyError{
-            1, "--sweep " + sweep_name(request.sweep->parameter) + ": " + describe(*error)};
+            1, "--sweep " + parameter_name(request.sweep->parameter) + ": " + describe(*error)};
     }
   }
   return std::nullopt;

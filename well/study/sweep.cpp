@@ -26,10 +26,10 @@ void sweep_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
                 const StudyParameter& parameter, double value, ModelBuffers& buffers,
                 std::string& rows) {
   ModelOptions with_value = options;
-  apply_sweep_value(parameter, value, with_value);
+  apply_value(parameter, value, with_value);
   model_well(file, with_value, buffers.result);
   std::string prefix;
-  text::append_csv_field(prefix, sweep_name(parameter));
+  text::append_csv_field(prefix, parameter_name(parameter));
   prefix += ',';
   prefix += text::shortest_text(value);
   prefix += ',';
@@ -151,7 +151,7 @@ namespace {
 std::optional<std::string> tti_overflow(const WellFile& file, const ModelOptions& options,
                                         const StudyParameter& parameter, double value) {
   ModelOptions with_value = options;
-  apply_sweep_value(parameter, value, with_value);
+  apply_value(parameter, value, with_value);
   const WellResult model = model_well(file, with_value);
   HorizonMaturity maturity;
   for (const HorizonPath& horizon : model.horizons) {
@@ -173,11 +173,11 @@ std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFi
                                              const ModelOptions& options) {
   const std::size_t count = sweep_value_count(spec);
   const auto named = [&](double value) {
-    return "--sweep " + sweep_name(spec.parameter) + " " + text::shortest_text(value) + ": ";
+    return "--sweep " + parameter_name(spec.parameter) + " " + text::shortest_text(value) + ": ";
   };
   for (const std::size_t end : {std::size_t{0}, count - 1}) {
     ModelOptions with_value = options;
-    apply_sweep_value(spec.parameter, sweep_value(spec, end), with_value);
+    apply_value(spec.parameter, sweep_value(spec, end), with_value);
     if (const auto error = check_options(file, with_value))
       return StudyError{1, named(sweep_value(spec, end)) + describe(*error)};
   }

@@ -291,16 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "--sweep surface=-300:20:10: -300 is not a surface temperature of -273.15 C "
                 "(absolute zero) or more"},
         BadCase{"a sweep of negative gradients",
-                {"w.txt", "--sweep", "gradient=-10:20:10"},
+                {"w.txt", "--sweep", "gradient@1=-10:20:10"},
                 {{"w.txt", good_well}},
                 2,
-                "--sweep gradient=-10:20:10: -10 is not a gradient of 0 C/km or more"},
+                "--sweep gradient@1=-10:20:10: -10 is not a gradient of 0 C/km or more"},
         // The well alone is refused from 470 C/km on (SweepValues below).
         BadCase{"a sweep into gradients whose TTI overflows",
-                {"w.txt", "--sweep", "gradient=30:1000:10", "--shard", "1/50"},
+                {"w.txt", "--sweep", "gradient@1=30:1000:10", "--shard", "1/50"},
                 {{"w.txt", good_well}},
                 1,
-                "--sweep gradient 470: the TTI of horizon base A passes 3.4028235e+38, the largest "
+                "--sweep gradient@1 470: the TTI of horizon base A passes 3.4028235e+38, the largest "
                 "32-bit real, at 0 Ma"}),
     case_name);
 

@@ -36,15 +36,15 @@ TEST(SweepValues, ASweepTakesExactlyTheGradientsThatTheWellFileTakes) {
     const WellRun alone = run_well({"w.txt"}, {{"w.txt", with_gradient(c.gradient)}});
     EXPECT_EQ(alone.status, c.status) << c.gradient << ": " << alone.err;
     const WellRun swept =
-        run_well({"w.txt", "--sweep", "gradient=" + c.gradient + ":" + c.gradient + ":1"},
+        run_well({"w.txt", "--sweep", "gradient@1=" + c.gradient + ":" + c.gradient + ":1"},
                  {{"w.txt", one_unit}});
     EXPECT_EQ(swept.status, c.status) << c.gradient << ": " << swept.err;
     if (c.status == 0) {
-      EXPECT_NE(swept.files.at("sweep.csv").find("\r\ngradient," + c.gradient + ",base A,"),
+      EXPECT_NE(swept.files.at("sweep.csv").find("\r\ngradient@1," + c.gradient + ",base A,"),
                 std::string::npos)
           << swept.files.at("sweep.csv");
     } else {
-      EXPECT_NE(swept.err.find("--sweep gradient " + c.gradient + ": the TTI of horizon base A"),
+      EXPECT_NE(swept.err.find("--sweep gradient@1 " + c.gradient + ": the TTI of horizon base A"),
                 std::string::npos)
           << swept.err;
       EXPECT_EQ(swept.files.size(), 1u) << "a file was written";
@@ -127,7 +127,7 @@ TEST(Names, TakeTheirColumnsByCharacterAndAreEscapedEverywhere) {
       "unit Bad\x1b[2J 30 20 500 shale\n"
       "unit Raw\xFF\xFE 20 10 500 shale\n"
       "unit Cut\xE2\x82 10 0 500 shale\n";  // a character cut short
-  const WellRun run = run_well({"w.txt", "--sweep", "gradient=30:31:1"}, {{"w.txt", well}});
+  const WellRun run = run_well({"w.txt", "--sweep", "gradient@1=30:31:1"}, {{"w.txt", well}});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> cells = {
       "\u00D6lschiefer" + std::string(9, ' '),

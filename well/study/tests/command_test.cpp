@@ -105,7 +105,7 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
 }
 
 TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
-  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=20:40:0.1", "-o", "out"};
+  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=0.8:1.2:0.002", "-o", "out"};
   auto with = [&](const char* threads) {
     std::vector<std::string> args = sweep;
     args.insert(args.end(), {"--threads", threads});
@@ -151,7 +151,7 @@ TEST(WellCommand, AFitWritesItsCurveAndTellsTheBestValueAfterTheSummary) {
   EXPECT_NE(run.out.find("\n\nBest gradient factor: "), std::string::npos) << run.out;
   ASSERT_TRUE(run.files.count("fit.csv"));
   EXPECT_TRUE(
-      run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient_factor,0.3,"));
+      run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
   // Every horizon of the well: the five tops and the base.
   const std::string& horizons = run.files.at("horizons.csv");
   for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,", "\r\nLower-Shale,",
@@ -192,12 +192,12 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
   ASSERT_EQ(erosion.status, 0) << erosion.err;
   EXPECT_NE(guide.find("    " + last_line(erosion.err) + "\n"), std::string::npos) << erosion.err;
 
-  const WellRun sweep = run_well({"example-well.txt", "--sweep", "gradient=25:40:0.5"}, files);
+  const WellRun sweep = run_well({"example-well.txt", "--sweep", "gradient=0.8:1.2:0.05"}, files);
   ASSERT_EQ(sweep.status, 0) << sweep.err;
   // The table of the onset of early oil in the Brae Shale, to 0.1 Ma.
   const std::string& csv = sweep.files.at("sweep.csv");
   std::string row = "| onset of early oil (Ma) |";
-  for (const char* value : {"30", "32.5", "35", "37.5", "40"}) {
+  for (const char* value : {"0.95", "1", "1.05", "1.1", "1.15", "1.2"}) {
     const std::string start = std::string("gradient,") + value + ",Brae-Shale,ro_easy_pct,0.55,";
     const std::size_t at = csv.find(start);
     ASSERT_NE(at, std::string::npos) << start;
@@ -206,7 +206,7 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
     row += cell;
   }
   EXPECT_NE(guide.find(row + "\n"), std::string::npos) << row;
-  for (const char* never : {"25", "27.5"})
+  for (const char* never : {"0.8", "0.85", "0.9"})
     EXPECT_NE(csv.find(std::string("gradient,") + never + ",Brae-Shale,ro_easy_pct,0.55,\r\n"),
               std::string::npos)
         << never;

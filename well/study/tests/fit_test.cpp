@@ -28,7 +28,7 @@ std::string with_synthetic_data(std::string_view text, const StudyParameter& par
                                 double value, bool ro, bool temperature) {
   const WellFile file = testing::parse_well(text);
   ModelOptions options;
-  apply_fit_value(parameter, value, options);
+  apply_value(parameter, value, options);
   std::string out(text);
   for (const HorizonPath& horizon : model_well(file, options).horizons) {
     if (horizon.present_depth_km <= 0.05) continue;
@@ -75,7 +75,7 @@ TEST(Fit, FindsAgainTheValueThatMadeSyntheticData) {
   for (const Recovery& c : cases) {
     const WellFile file =
         testing::parse_well(with_synthetic_data(c.well, c.parameter, c.truth, c.ro, c.temperature));
-    const FitBounds bounds = fit_bounds(c.parameter, file);
+    const FitBounds bounds = default_bounds(c.parameter, file);
     const FitResult fit = fit_parameter(file, {}, RoLaw::waples_1980, c.parameter, bounds);
     EXPECT_NEAR(fit.best_value, c.truth, c.tolerance) << c.name;
     EXPECT_FALSE(fit.flat) << c.name;
@@ -85,10 +85,10 @@ TEST(Fit, FindsAgainTheValueThatMadeSyntheticData) {
 
 TEST(Fit, BoundsAreFactorsOrMultiplesOfTheFilesErosion) {
   const WellFile file = testing::parse_well(testing::gradient_well);
-  const FitBounds factor = fit_bounds({StudyParameter::Kind::gradient, 0}, file);
+  const FitBounds factor = default_bounds({StudyParameter::Kind::gradient, 0}, file);
   EXPECT_EQ(factor.low, 0.3);
   EXPECT_EQ(factor.high, 3.0);
-  const FitBounds erosion = fit_bounds({StudyParameter::Kind::erosion, 1}, file);
+  const FitBounds erosion = default_bounds({StudyParameter::Kind::erosion, 1}, file);
   EXPECT_EQ(erosion.low, 0.0);
   EXPECT_EQ(erosion.high, 1500.0);  // five times the 300 m of the file
 }
@@ -99,7 +99,7 @@ TEST(Fit, AnErosionIsSearchedNoFurtherThanTheModelAccepts) {
   std::ifstream in(WELL_STUDY_EXAMPLE_WELL);
   const WellFile file = testing::parse_well(
       std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-  const FitBounds bounds = fit_bounds({StudyParameter::Kind::erosion, 1}, file);
+  const FitBounds bounds = default_bounds({StudyParameter::Kind::erosion, 1}, file);
   EXPECT_LT(bounds.high, 1750.0);
   EXPECT_GT(bounds.high, 350.0);
   const auto accepted = [&](double thickness) {
@@ -119,7 +119,7 @@ TEST(Fit, OnTheExampleWellTheSearchFindsTheMinimumOfADenseScan) {
       std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
   const StudyParameter gradient{StudyParameter::Kind::gradient, 0};
   const FitResult fit =
-      fit_parameter(file, {}, RoLaw::waples_1980, gradient, fit_bounds(gradient, file));
+      fit_parameter(file, {}, RoLaw::waples_1980, gradient, default_bounds(gradient, file));
   double scan_best = 0, scan_misfit = 1e300;
   for (int k = 60; k <= 600; ++k) {
     ModelOptions options;
@@ -139,7 +139,7 @@ TEST(Fit, AParameterTheDataDoNotFeelGivesAFlatCurveAndAWarning) {
   const WellFile file = testing::parse_well(with_synthetic_data(
       testing::gradient_well, {StudyParameter::Kind::gradient, 0}, 1.0, true, true));
   const StudyParameter heatflow{StudyParameter::Kind::heatflow, 0};
-  const FitBounds bounds = fit_bounds(heatflow, file);
+  const FitBounds bounds = default_bounds(heatflow, file);
   const FitResult fit = fit_parameter(file, {}, RoLaw::waples_1980, heatflow, bounds);
   EXPECT_TRUE(fit.flat);
   EXPECT_EQ(fit.flat_low, 0.3);
@@ -154,7 +154,7 @@ TEST(Fit, TheCurveHoldsEveryValueTriedSortedByValueTheBestIncluded) {
   const WellFile file =
       testing::parse_well(with_synthetic_data(testing::gradient_well, gradient, 1.3, true, false));
   const FitResult fit =
-      fit_parameter(file, {}, RoLaw::waples_1980, gradient, fit_bounds(gradient, file));
+      fit_parameter(file, {}, RoLaw::waples_1980, gradient, default_bounds(gradient, file));
   std::istringstream csv(fit_csv(gradient, fit));
   std::string line;
   std::getline(csv, line);
@@ -163,9 +163,9 @@ TEST(Fit, TheCurveHoldsEveryValueTriedSortedByValueTheBestIncluded) {
   bool best_seen = false;
   while (std::getline(csv, line)) {
     ASSERT_TRUE(line.ends_with('\r')) << line;
-    ASSERT_TRUE(line.starts_with("gradient_factor,")) << line;
-    const auto comma = line.find(',', 16);
-    const double value = std::stod(line.substr(16, comma - 16));
+    ASSERT_TRUE(line.starts_with("gradient,")) << line;
+    const auto comma = line.find(',', 9);
+    const double value = std::stod(line.substr(9, comma - 9));
     const double misfit_value = std::stod(line.substr(comma + 1));
     if (value == fit.best_value && misfit_value == fit.best_misfit) best_seen = true;
     values.push_back(value);
@@ -188,7 +188,7 @@ TEST(Fit, AFitWithoutAFiniteMisfitIsADataErrorThatSaysWhy) {
   file.temperatures.push_back({.depth = 100, .temperature_c = 1e308, .line = 12});
   const StudyParameter gradient{StudyParameter::Kind::gradient, 0};
   try {
-    fit_parameter(file, {}, RoLaw::waples_1980, gradient, fit_bounds(gradient, file));
+    fit_parameter(file, {}, RoLaw::waples_1980, gradient, default_bounds(gradient, file));
     ADD_FAILURE() << "a best value out of misfits that are no numbers";
   } catch (const StudyFailure& failure) {
     EXPECT_EQ(failure.error().status, 1);
@@ -203,8 +203,7 @@ TEST(Fit, AMisfitThatIsNoNumberIsWrittenEmptyAndIsNeverTheBest) {
   FitResult result;
   result.tried = {{0.5, 2.0}, {0.3, std::nan("")}, {1.0, std::numeric_limits<double>::infinity()}};
   EXPECT_EQ(fit_csv({StudyParameter::Kind::gradient, 0}, result),
-            "parameter,value,misfit\r\ngradient_factor,0.3,\r\ngradient_factor,0.5,2\r\n"
-            "gradient_factor,1,\r\n");
+            "parameter,value,misfit\r\ngradient,0.3,\r\ngradient,0.5,2\r\ngradient,1,\r\n");
 }
 
 }  // namespace

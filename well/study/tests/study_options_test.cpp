@@ -31,14 +31,16 @@ TEST(SweepSpec, ValuesRunFromFromToToBothIncludedAndRoundedToTheirDecimals) {
       // 0.7 + 7 * 0.1 is 1.4000000000000001 before rounding.
       {"gradient=0.7:1.4:0.1", "gradient", {0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4}},
       // What a well file's fields take: a gradient of 0, absolute zero.
-      {"gradient=0:2:1", "gradient", {0, 1, 2}},
+      {"gradient@1=0:2:1", "gradient@1", {0, 1, 2}},
+      {"heatflow@2=50:60:10", "heatflow@2", {50, 60}},
+      {"surface@3=4:4:1", "surface@3", {4}},
       {"surface=-273.15:-271.15:1", "surface", {-273.15, -272.15, -271.15}},
   };
   for (const GoodSweep& c : cases) {
     auto parsed = parse_sweep_spec(c.text);
     ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed)) << c.text;
     const SweepSpec& spec = std::get<SweepSpec>(parsed);
-    EXPECT_EQ(sweep_name(spec.parameter), c.parameter) << c.text;
+    EXPECT_EQ(parameter_name(spec.parameter), c.parameter) << c.text;
     EXPECT_EQ(shard_values(spec, Shard{1, 1}), c.values) << c.text;
   }
 }
@@ -68,9 +70,13 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
       {"gradient=25:40:-1", "STEP must be greater than 0"},
       {"gradient=40:25:1", "TO is less than FROM"},
       // Each value in the range of the well file's field (value_ranges.h).
-      {"gradient=-1:25:1", "--sweep gradient=-1:25:1: -1 is not a gradient of 0 C/km or more"},
-      {"heatflow=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
-      {"heatflow=0:25:1", "0 is not a heat flow above 0 mW/m2"},
+      {"gradient@1=-1:25:1",
+       "--sweep gradient@1=-1:25:1: -1 is not a gradient of 0 C/km or more"},
+      {"heatflow@2=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
+      {"heatflow@1=0:25:1", "0 is not a heat flow above 0 mW/m2"},
+      // A factor on every regime: above 0.
+      {"gradient=-1:2:1", "--sweep gradient=-1:2:1: -1 is not a factor above 0"},
+      {"heatflow=0:2:1", "0 is not a factor above 0"},
       {"erosion:1=-100:0:50", "-100 is not an eroded thickness of 0 or more"},
       {"surface=-300:20:10",
        "--sweep surface=-300:20:10: -300 is not a surface temperature of -273.15 C (absolute "
@@ -91,11 +97,14 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
 }
 
 TEST(FitSpec, NamesTheParameterOrRefusesIt) {
-  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("gradient"))), "gradient_factor");
-  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow_factor");
-  EXPECT_EQ(fit_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
+  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("gradient"))), "gradient");
+  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow");
+  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
   const std::vector<Refusal> cases = {
-      {"surface", "--fit: unknown parameter 'surface' (expected gradient, heatflow or erosion:N)"},
+      {"depth", "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
+                "heatflow@N, surface, surface@N or erosion:N)"},
+      {"gradient@0", "--fit gradient@0: N must be a whole number from 1 (the regime"},
+      {"heatflow@x", "--fit heatflow@x: N must be a whole number from 1"},
       {"erosion", "--fit: unknown parameter 'erosion'"},
       {"erosion:0", "--fit erosion:0: N must be a whole number from 1"},
       {"", "--fit: unknown parameter ''"},

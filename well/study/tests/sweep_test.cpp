@@ -52,11 +52,11 @@ TEST_F(SweepTest, ShardsConcatenatedWithoutTheirHeadersEqualTheWholeSweep) {
 }
 
 TEST_F(SweepTest, EachValuesRowsAreTheWindowsCsvOfItsOwnModelAfterParameterAndValue) {
-  const std::string text = sweep("gradient=30:36:3", 2);
+  const std::string text = sweep("gradient@1=30:36:3", 2);
   // windows.csv of a model with every gradient 33 C/km, as burial-well
   // writes it, each record after "gradient,33,".
   ModelOptions at_33 = options;
-  at_33.gradient = 33.0;
+  at_33.regime_values = {{1, 33.0}};
   std::vector<Horizon> horizons;
   std::vector<HorizonMaturity> maturity;
   for (const HorizonPath& path : model_well(file, at_33).horizons) {
@@ -68,7 +68,7 @@ TEST_F(SweepTest, EachValuesRowsAreTheWindowsCsvOfItsOwnModelAfterParameterAndVa
   std::string expected;
   for (std::size_t at = windows.find("\r\n") + 2; at < windows.size();) {
     const std::size_t end = windows.find("\r\n", at) + 2;
-    expected += "gradient,33," + windows.substr(at, end - at);
+    expected += "gradient@1,33," + windows.substr(at, end - at);
     at = end;
   }
   ASSERT_FALSE(expected.empty());
