@@ -277,24 +277,31 @@ FitBounds default_bounds(const StudyParameter& parameter, const WellFile& file) 
     return {std::max(absolute_zero_c, value - surface_spread_c), value + surface_spread_c};
   }
   const double thickness = erosion_thickness(file, parameter.index);
-  double high = thickness > 0 ? erosion_times * thickness : erosion_default;
-  // No more than the units laid down before the erosion hold: the largest
-  // thickness the model accepts, by bisection between the file's own
-  // (accepted) and the bound.
+  const double high = thickness > 0 ? erosion_times * thickness : erosion_default;
+  return {0.0, std::min(high, greatest_accepted(parameter, file))};
+}
+
+double greatest_accepted(const StudyParameter& parameter, const WellFile& file) {
+  if (parameter.kind != Kind::erosion) return std::numeric_limits<double>::infinity();
+  // No more than the units laid down before the erosion hold: found by
+  // doubling from the file's own thickness (accepted), then bisection.
   const auto accepted = [&](double value) {
     ModelOptions options;
     options.erosions = {{parameter.index, value}};
     return !check_options(file, options);
   };
-  if (!accepted(high)) {
-    double good = thickness;
-    for (int i = 0; i < erosion_bisections; ++i) {
-      const double middle = 0.5 * (good + high);
-      (accepted(middle) ? good : high) = middle;
-    }
-    high = good;
+  double good = erosion_thickness(file, parameter.index);
+  double bad = std::max(2 * good, erosion_default);
+  while (accepted(bad)) {
+    good = bad;
+    bad *= 2;
+    if (!std::isfinite(bad)) return std::numeric_limits<double>::infinity();
   }
-  return {0.0, high};
+  for (int i = 0; i < erosion_bisections; ++i) {
+    const double middle = 0.5 * (good + bad);
+    (accepted(middle) ? good : bad) = middle;
+  }
+  return good;
 }
 
 }  // namespace well::study

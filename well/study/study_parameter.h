@@ -83,6 +83,11 @@ std::optional<StudyError> check_distinct(std::span<const StudyParameter> paramet
 // thickness; for `surface` the youngest regime's.
 double file_value(const StudyParameter& parameter, const WellFile& file);
 
+// The greatest value the well takes: for an erosion, the thickness the
+// units laid down before it hold (checked by the model, to a relative
+// 1e-12 or so); infinity for the others.
+double greatest_accepted(const StudyParameter& parameter, const WellFile& file);
+
 // The interval a fit searches when the command line gives none: a factor
 // from 0.3 to 3; a regime's gradient or heat flow from 0.3 to 3 times the
 // file's; a surface temperature 15 C either side of the file's; an erosion
