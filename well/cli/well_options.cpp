@@ -17,7 +17,7 @@ void set_compaction(CommandLine& line, std::string_view value) {
 void check_well_options(const CommandLine& line) {
   if (!line.well_file) {
     const study::StudyRequest& s = line.study;
-    const std::array<std::pair<bool, std::string_view>, 7> well_only = {{
+    const std::array<std::pair<bool, std::string_view>, 13> well_only = {{
         {!line.compaction.empty(), "--compaction"},
         {s.fit.has_value(), "--fit"},
         {s.sweep.has_value(), "--sweep"},
@@ -25,6 +25,12 @@ void check_well_options(const CommandLine& line) {
         {s.threads != 0, "--threads"},
         {s.plot, "--plot"},
         {s.shading_given, "--ro"},
+        {!s.priors.empty(), "--prior"},
+        {s.sample != 0, "--sample"},
+        {s.latin_hypercube, "--lhs"},
+        {s.posterior != 0, "--posterior"},
+        {s.walkers != 0, "--walkers"},
+        {s.seed.has_value(), "--seed"},
     }};
     for (const auto& [given, name] : well_only)
       if (given) usage_error(std::string(name) + " goes with a well file (burial-well WELL) only");

@@ -10,7 +10,9 @@ int study_well(const WellInput& well, const CommandLine& line, RoLaw law, std::o
                std::ostream& err, output::OutputSet& files,
                std::vector<std::filesystem::path>& drawn) {
   const study::StudyRequest& request = line.study;
-  if (!request.fit && !request.sweep && !request.plot) return 0;
+  if (!request.fit && !request.sweep && !request.plot && request.sample == 0 &&
+      request.posterior == 0)
+    return 0;
   const study::StudyContext context{line.output_dir, &out,   &err,  study::stderr_is_terminal(),
                                     "gnuplot",       &files, &drawn};
   try {

@@ -7,6 +7,7 @@
 #include "output/output_error.h"
 #include "well/study/burial_plot.h"
 #include "well/study/diagram_data.h"
+#include "well/study/ensemble_command.h"
 #include "well/study/fit.h"
 #include "well/study/progress.h"
 #include "well/study/sweep.h"
@@ -44,6 +45,8 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     run_sweep(file, options, law, run, files.add(context.output_dir / sweep_file_name));
     progress.finish(last_seconds);
   }
+  run_ensembles(file, options, law, request,
+                {context.output_dir, context.out, context.err, context.err_is_terminal, &files});
   if (request.plot) {
     ModelOptions with_columns = options;
     with_columns.columns = true;

@@ -1,0 +1,105 @@
+#include "well/study/prior_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/number_text.h"
+#include "well/inference/distribution_text.h"
+
+namespace well::study {
+
+namespace {
+
+// The prior of one parameter from its name and its distribution's text;
+// the refusal carries `status` and begins with `origin`.
+std::variant<Prior, StudyError> read_prior(std::string_view name, std::string_view distribution,
+                                           const std::string& origin, int status) {
+  auto parameter = parse_parameter(name, "--prior");
+  if (auto* error = std::get_if<StudyError>(&parameter)) {
+    // The parser names the option; a line of the file names its line.
+    std::string message = error->message;
+    if (status == 1 && message.starts_with("--prior"))
+      message = origin + ": prior" + message.substr(7);
+    return StudyError{status, message};
+  }
+  auto parsed = inference::parse_distribution(distribution);
+  if (auto* error = std::get_if<std::string>(&parsed))
+    return StudyError{status, origin + ": " + *error};
+  Prior prior;
+  prior.parameter = std::get<StudyParameter>(parameter);
+  prior.distribution = std::get<inference::Distribution>(std::move(parsed));
+  prior.origin = origin;
+  return prior;
+}
+
+}  // namespace
+
+std::variant<Prior, StudyError> parse_prior_option(std::string_view text) {
+  const std::string origin = "--prior " + std::string(text);
+  const auto eq = text.find('=');
+  if (eq == std::string_view::npos)
+    return StudyError{2, origin + ": expected NAME=DISTRIBUTION, e.g. surface=uniform(2,8)"};
+  return read_prior(text.substr(0, eq), text.substr(eq + 1), origin, 2);
+}
+
+std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prior> options,
+                                                            const WellFile& file) {
+  std::vector<Prior> priors;
+  for (const PriorStatement& statement : file.priors) {
+    const std::string origin = "line " + std::to_string(statement.line);
+    auto prior = read_prior(statement.name, statement.distribution, origin, 1);
+    if (auto* error = std::get_if<StudyError>(&prior)) return *error;
+    Prior& p = std::get<Prior>(prior);
+    p.line = statement.line;
+    priors.push_back(std::move(p));
+  }
+  for (const Prior& option : options) {
+    const auto same = std::find_if(priors.begin(), priors.end(),
+                                   [&](const Prior& p) { return p.parameter == option.parameter; });
+    if (same != priors.end() && same->line == 0)
+      return StudyError{2, option.origin + ": " + parameter_name(option.parameter) +
+                               " has a prior already (" + same->origin + ")"};
+    if (same != priors.end()) {
+      *same = option;
+    } else {
+      priors.push_back(option);
+    }
+  }
+  for (Prior& prior : priors) {
+    const int status = prior.line == 0 ? 2 : 1;
+    const std::string where = prior.line == 0 ? prior.origin : prior.origin + ", prior";
+    if (auto error = check_parameter(prior.parameter, file, "--prior")) {
+      // "--prior NAME: ..." from the check, said of the line where it was.
+      std::string message = error->message;
+      if (prior.line != 0) message = prior.origin + ": prior" + message.substr(7);
+      return StudyError{error->status, message};
+    }
+    const ValueBounds meaning = meaningful_bounds(prior.parameter);
+    // A bound the parameter may not take itself (a factor of 0): no value
+    // of a bounded distribution may lie on it, and the few draws of a
+    // normal beyond it are put just inside.
+    if (meaning.low_open && std::isfinite(inference::lowest(prior.distribution)) &&
+        inference::lowest(prior.distribution) <= meaning.low)
+      return StudyError{status, where + " " + parameter_name(prior.parameter) + ": " +
+                                    inference::distribution_text(prior.distribution) + " reaches " +
+                                    text::shortest_text(meaning.low) + ", and the " +
+                                    describe_parameter(prior.parameter) + " must be above it"};
+    prior.low = meaning.low_open ? std::nextafter(meaning.low, meaning.high) : meaning.low;
+    prior.high = std::min(meaning.high, greatest_accepted(prior.parameter, file));
+    if (auto fault = inference::check_support(prior.distribution, meaning.low, prior.high))
+      return StudyError{status, where + " " + parameter_name(prior.parameter) + ": " + *fault};
+  }
+  return priors;
+}
+
+double prior_value(const Prior& prior, double p) {
+  return inference::quantile_within(prior.distribution, p, prior.low, prior.high);
+}
+
+std::vector<StudyParameter> prior_parameters(std::span<const Prior> priors) {
+  std::vector<StudyParameter> parameters;
+  for (const Prior& prior : priors) parameters.push_back(prior.parameter);
+  return parameters;
+}
+
+}  // namespace well::study
