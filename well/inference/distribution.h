@@ -49,7 +49,7 @@ struct Triangular {
 
 // The Beta-PERT distribution (Malcolm, Roseboom, Clark and Fazar 1959,
 // Operations Research 7(5), 646-669; in the form of Vose 2008, "Risk
-// Analysis", 3rd ed., Wiley, section 9.1.3, with shape lambda = 4):
+// Analysis: A Quantitative Guide", 3rd ed., Wiley, with shape lambda = 4):
 // low + (high - low) * B where B is Beta(alpha, beta),
 //   alpha = 1 + 4 (mode - low) / (high - low),
 //   beta  = 1 + 4 (high - mode) / (high - low),

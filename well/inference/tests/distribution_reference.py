@@ -8,9 +8,8 @@ triangular or pert (A low, B mode, C high); C is 0 where unused. One number
 a line comes back.
 
 Normal quantile: Wichura 1988, algorithm AS 241 (Applied Statistics 37(3),
-477-484), as Python's statistics.NormalDist.inv_cdf. Triangular: its closed
-form (Johnson, Kotz and Balakrishnan 1995, Continuous Univariate
-Distributions vol. 2, ch. 26.9). Beta-PERT (Malcolm et al. 1959; Vose 2008):
+477-484), as Python's statistics.NormalDist.inv_cdf. Triangular: the inverse of
+its distribution function, a quadratic on either side of the mode. Beta-PERT (Malcolm et al. 1959; Vose 2008):
 Beta(1 + 4 (m - a)/(c - a), 1 + 4 (c - m)/(c - a)) on [a, c]; its
 distribution function is the regularised incomplete beta function by the
 series of Abramowitz and Stegun 26.5.4, inverted by bisection.

@@ -17,8 +17,8 @@ namespace well::inference {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
-// The standard normal's 0.9 and 0.975 quantiles (e.g. Abramowitz and Stegun
-// 1964, table 26.5, to the digits of a double).
+// The standard normal's 0.9 and 0.975 quantiles to a double's precision
+// (the printed tables give 1.2815516 and 1.9599640).
 constexpr double z90 = 1.2815515655446004;
 constexpr double z975 = 1.959963984540054;
 const double log_sqrt_two_pi = 0.5 * std::log(2 * std::numbers::pi);
@@ -56,6 +56,7 @@ TEST(Distribution, QuantilesAgainstClosedFormsAndPublishedValues) {
       {"lognormal(100,0.5)", 0.5, 100},
       {"lognormal(100,0.5)", 0.975, 100 * std::exp(0.5 * z975)},
       {"lognormal(100,0.5)", 0.1, 100 * std::exp(-0.5 * z90)},
+      {"lognormal(100,1000)", 0.999, inf},  // beyond a double
       {"uniform(2,8)", 0.25, 3.5},
       {"triangular(0,800,2000)", 0.01, std::sqrt(0.01 * 2000 * 800)},
       {"triangular(0,800,2000)", 0.4, 800},

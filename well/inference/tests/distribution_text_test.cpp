@@ -108,8 +108,11 @@ TEST(ParseDistribution, CanonicalTextReadsBackToTheSameValue) {
     ASSERT_TRUE(std::holds_alternative<Distribution>(back)) << std::get<std::string>(back);
     EXPECT_EQ(std::get<Distribution>(back), d) << distribution_text(d);
   }
-  for (const char* text : {"discrete(1:1,2:1,3:1,4:2)", "discrete(1:3,2:7,3:11,4:13,5:17)",
-                           "discrete(0.5:0.1,1:0.1,2:0.1,4:0.2,8:0.3,9:0.2)"}) {
+  // The first two are weights whose scaled sum is an ulp from 1: scaled
+  // again, they would change.
+  for (const char* text :
+       {"discrete(1:12,2:8,3:8)", "discrete(1:1,2:13,3:19,4:11,5:14,6:2)",
+        "discrete(1:1,2:1,3:1,4:2)", "discrete(0.5:0.1,1:0.1,2:0.1,4:0.2,8:0.3,9:0.2)"}) {
     const auto first = parse_distribution(text);
     ASSERT_TRUE(std::holds_alternative<Distribution>(first)) << text;
     const auto again = parse_distribution(distribution_text(std::get<Distribution>(first)));
