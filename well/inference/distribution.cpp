@@ -20,10 +20,6 @@ namespace {
 
 namespace bm = boost::math;
 
-// Boost's policy with overflow giving infinity rather than throwing: the
-// quantile of lognormal(100,1000) near 1 is beyond a double.
-using quiet = bm::policies::policy<bm::policies::overflow_error<bm::policies::ignore_error>>;
-
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -32,19 +28,19 @@ constexpr bool is = std::is_same_v<std::decay_t<T>, Kind>;
 
 // The Boost.Math distribution of a continuous kind. Vose's Beta-PERT
 // (distribution.h) is Beta(alpha, beta) on [0, 1], scaled to [low, high].
-bm::uniform_distribution<double, quiet> boost_form(const Uniform& d) {
+bm::uniform_distribution<> boost_form(const Uniform& d) {
   return {d.low, d.high};
 }
-bm::normal_distribution<double, quiet> boost_form(const Normal& d) {
+bm::normal_distribution<> boost_form(const Normal& d) {
   return {d.mean, d.sd};
 }
-bm::lognormal_distribution<double, quiet> boost_form(const LogNormal& d) {
+bm::lognormal_distribution<> boost_form(const LogNormal& d) {
   return {std::log(d.median), d.sigma_ln};
 }
-bm::triangular_distribution<double, quiet> boost_form(const Triangular& d) {
+bm::triangular_distribution<> boost_form(const Triangular& d) {
   return {d.low, d.mode, d.high};
 }
-bm::beta_distribution<double, quiet> boost_form(const Pert& d) {
+bm::beta_distribution<> boost_form(const Pert& d) {
   constexpr double lambda = 4;
   const double range = d.high - d.low;
   return {1 + lambda * (d.mode - d.low) / range, 1 + lambda * (d.high - d.mode) / range};
