@@ -24,7 +24,7 @@ constexpr std::uint64_t hypercube_part = 1;
 // TOMACS 29(1), article 3, section 2). Written here, not taken from
 // std::uniform_int_distribution, whose draws differ between standard
 // libraries: a design must be the same wherever it is made.
-std::uint64_t below(std::mt19937_64& generator, std::uint64_t range) {
+std::uint64_t below(RandomStream& generator, std::uint64_t range) {
   const std::uint64_t least = (0 - range) % range;
   for (;;) {
     const std::uint64_t x = generator();
@@ -36,7 +36,7 @@ std::uint64_t below(std::mt19937_64& generator, std::uint64_t range) {
 // of its stratum where it lies, handed to take(sample, u) for every sample.
 template <class Take>
 void hypercube_dimension(std::size_t n, std::uint64_t seed, std::size_t d, Take&& take) {
-  std::mt19937_64 generator = random_stream(seed, d, hypercube_part);
+  RandomStream generator = random_stream(seed, d, hypercube_part);
   // Fisher and Yates's shuffle (Durstenfeld 1964, CACM 7(7), 420).
   std::vector<std::size_t> stratum(n);
   std::iota(stratum.begin(), stratum.end(), std::size_t{0});
@@ -54,7 +54,7 @@ std::vector<double> monte_carlo_uniforms(std::size_t begin, std::size_t end, std
   std::vector<double> out;
   out.reserve((end - begin) * dims);
   for (std::size_t i = begin; i < end; ++i) {
-    std::mt19937_64 generator = random_stream(seed, i);
+    RandomStream generator = random_stream(seed, i);
     for (std::size_t d = 0; d < dims; ++d) out.push_back(open_unit(generator));
   }
   return out;
