@@ -22,6 +22,12 @@ namespace {
 #else
 #define WELL_MODEL_COUNTS_ALLOCATIONS 1
 // Every form the library may call, so that each new has its own delete.
+// GCC, inlining these into a caller, sees a free of what operator new
+// returned and warns of a mismatch, though the two are one pair here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -55,6 +61,9 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
   std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace well {
