@@ -4,8 +4,9 @@
 // whatever thread computes it and whatever was computed before.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
+#include <limits>
 
 namespace well::inference {
 
@@ -14,15 +15,31 @@ namespace well::inference {
 // function, a bijection of 64-bit words whose outputs pass BigCrush.
 std::uint64_t split_mix(std::uint64_t x);
 
+// xoshiro256** (Blackman and Vigna 2021, "Scrambled linear pseudorandom
+// number generators", ACM Transactions on Mathematical Software 47(4), 36):
+// 256 bits of state, period 2^256 - 1, every output bit passing BigCrush
+// and PractRand; a uniform random bit generator for <random>. Cheap to
+// start (four words), so that a stream per item costs next to nothing.
+class RandomStream {
+ public:
+  using result_type = std::uint64_t;
+  explicit RandomStream(const std::array<std::uint64_t, 4>& state) : s_(state) {}
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+  result_type operator()();
+
+ private:
+  std::array<std::uint64_t, 4> s_;
+};
+
 // The generator of item `index` (and, where an item needs several
-// independent streams, its `part`): a 64-bit Mersenne Twister (Matsumoto and
-// Nishimura 1998) whose whole state is filled from SplitMix64 of the three
-// numbers, as std::seed_seq fills it.
-std::mt19937_64 random_stream(std::uint64_t seed, std::uint64_t index, std::uint64_t part = 0);
+// independent streams, its `part`): xoshiro256** whose four words of state
+// are SplitMix64 outputs from the three numbers, as its authors seed it.
+RandomStream random_stream(std::uint64_t seed, std::uint64_t index, std::uint64_t part = 0);
 
 // A uniform number in the open interval (0, 1): never 0 nor 1, so that a
 // quantile function is finite at it (53 random bits, shifted by half a
 // step).
-double open_unit(std::mt19937_64& generator);
+double open_unit(RandomStream& generator);
 
 }  // namespace well::inference

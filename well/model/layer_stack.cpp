@@ -104,6 +104,19 @@ double refine_solids(LayerStack& stack, double last_erosion_end) {
   return change;
 }
 
+// thickness / conductivity of a layer whose top is at z_km.
+double thermal_resistance(const Layer& layer, double z_km, double log_water_k) {
+  // The layer's mean porosity; without compaction, that of the rock's law
+  // at the layer's depth.
+  const double phi =
+      layer.law.terms > 0
+          ? 1 - layer.solid_now / layer.thickness
+          : layer.pore_law.pore_thickness(z_km, z_km + layer.thickness) / layer.thickness;
+  // Bulk conductivity: geometric mean of matrix and water by porosity.
+  const double log_k = (1 - phi) * layer.log_matrix_k + phi * log_water_k;
+  return layer.thickness * std::exp(-log_k);
+}
+
 }  // namespace
 
 void build_stack(const WellFile& well, const ErosionPlan& plan,
@@ -250,14 +263,7 @@ void advance(LayerStack& stack, double from_ma, double to_ma) {
                           layer.solid_now / (1 - layer.law.porosity(layer.zmax)), &layer.slope);
       layer.thickness_known = true;
     }
-    // The layer's mean porosity; without compaction, that of the rock's law
-    // at the layer's depth.
-    const double phi = layer.law.terms > 0 ? 1 - layer.solid_now / layer.thickness
-                                           : layer.pore_law.pore_thickness(z, z + layer.thickness) /
-                                                 layer.thickness;
-    // Bulk conductivity: geometric mean of matrix and water by porosity.
-    const double log_k = (1 - phi) * layer.log_matrix_k + phi * log_kw;
-    layer.resistance = layer.thickness * std::exp(-log_k);
+    layer.resistance = stack.conduction ? thermal_resistance(layer, z, log_kw) : 0;
     resistance += layer.resistance;
     z += layer.thickness;
   }

@@ -57,7 +57,9 @@ struct LayerStack {
                                     // the latest run (km)
   std::vector<double> times;        // the event boundaries, oldest first
   std::vector<double> probes;       // probe depths, deepest first, each once
-  bool conduction = true;  // work out the thermal resistance of the layers (heat-flow regimes)
+  // Work out the thermal resistance of the layers (for heat-flow regimes);
+  // without it every resistance is 0, and a run costs a sixth less.
+  bool conduction = true;
 };
 
 // Builds the layers of the well (probe_depths_km: depths today at which a

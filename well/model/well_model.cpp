@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "text/number_text.h"
+#include "well/model/burial_key.h"
 #include "well/model/erosion_plan.h"
 #include "well/model/value_ranges.h"
 
@@ -55,10 +56,10 @@ void effective_regimes(const WellFile& well, const ModelOptions& options,
 }
 
 // The regime in force at t: the youngest that began at or before it.
-const Regime& regime_at(const std::vector<Regime>& regimes, double t_ma) {
+std::size_t regime_at(const std::vector<Regime>& regimes, double t_ma) {
   std::size_t i = 0;
   while (i + 1 < regimes.size() && regimes[i + 1].age_ma >= t_ma) ++i;
-  return regimes[i];
+  return i;
 }
 
 // Temperature at depth z_km below the surface, with resistance_above the sum
@@ -197,9 +198,17 @@ WellResult model_well(const WellFile& well, const ModelOptions& options) {
   return result;
 }
 
-void model_well(const WellFile& well, const ModelOptions& options, WellResult& reuse) {
+namespace {
+
+using BurialPoint = ModelWorkspace::BurialPoint;
+
+// The burial into the workspace: the stack built and run over the grid,
+// the depth and resistance above of every track at every time of its path,
+// of every column's boundaries and of today's profile; the result's paths
+// named.
+void bury(const WellFile& well, const ModelOptions& options, bool conduction, WellResult& reuse) {
   ModelWorkspace& work = reuse.workspace;
-  erosion_thicknesses(well, options, work.erosion_thickness);
+  ++work.burials;
   // An erosion thicker than the column is refused by check_options; here it
   // takes what there is.
   (void)plan_erosions(well, work.erosion_thickness, work.plan);
@@ -208,13 +217,15 @@ void model_well(const WellFile& well, const ModelOptions& options, WellResult& r
     for (const auto& ro : well.ro) work.probe_km.push_back(ro.depth_km);
 
   detail::LayerStack& stack = work.stack;
-  effective_regimes(well, options, work.regimes);
-  stack.conduction = false;
-  for (const Regime& regime : work.regimes)
-    stack.conduction = stack.conduction || regime.kind == RegimeKind::heatflow;
+  stack.conduction = conduction;
   detail::build_stack(well, work.plan, work.plan.erosion_km,
                       options.compaction == Compaction::porosity, work.probe_km, stack);
   path_grid(well, stack, options.max_step_myr, work.grid);
+  // The regimes' ages are the file's whatever the options.
+  work.time_regime.resize(work.grid.size());
+  for (std::size_t j = 0; j < work.grid.size(); ++j)
+    work.time_regime[j] = regime_at(work.regimes, work.grid[j]);
+  work.today_regime = regime_at(work.regimes, 0.0);
 
   // The horizons: the top of each unit found today, youngest first, then the
   // base of the oldest; the probes: the layer boundary at each measured depth.
@@ -258,51 +269,121 @@ void model_well(const WellFile& well, const ModelOptions& options, WellResult& r
     work.tracks.push_back(
         {layer, base, base ? bottom.age_from : stack.layers[layer].age_to, true, p});
   }
+  // A track's path: every time of the grid from the first at or after the
+  // time it formed (the grid runs from the oldest).
+  std::size_t points = 0;
+  for (auto& track : work.tracks) {
+    track.first_time = static_cast<std::size_t>(
+        std::partition_point(work.grid.begin(), work.grid.end(),
+                             [&](double t) { return t > track.formed_ma; }) -
+        work.grid.begin());
+    track.first_point = points;
+    points += work.grid.size() - track.first_time;
+  }
+  work.track_points.resize(points);
 
-  reuse.columns.resize(options.columns ? work.grid.size() : 0);
+  work.column_points.clear();
+  work.column_start.clear();
   detail::start_run(stack);
   for (std::size_t j = 0; j < work.grid.size(); ++j) {
     const double t = work.grid[j];
     detail::advance(stack, j == 0 ? t : work.grid[j - 1], t);
-    const Regime& regime = regime_at(work.regimes, t);
     if (options.columns) {
-      ColumnSnapshot& column = reuse.columns[j];
-      column.time_ma = t;
-      column.boundaries.clear();
-      column.boundaries.push_back({0.0, temperature(regime, 0.0, 0.0)});
+      work.column_start.push_back(work.column_points.size());
+      work.column_points.push_back({0.0, 0.0});
       for (std::size_t l = stack.layers.size(); l-- > 0;) {
         const detail::Layer& layer = stack.layers[l];
         if (layer.thickness <= 0) continue;
-        const double base = layer.top + layer.thickness;
-        column.boundaries.push_back(
-            {base, temperature(regime, base, layer.resistance_above + layer.resistance)});
+        work.column_points.push_back(
+            {layer.top + layer.thickness, layer.resistance_above + layer.resistance});
       }
     }
     for (const auto& track : work.tracks) {
-      if (t > track.formed_ma) continue;
+      if (j < track.first_time) continue;
       const detail::Layer& layer = stack.layers[track.layer];
-      double depth = layer.top, resistance = layer.resistance_above;
+      BurialPoint& point = work.track_points[track.first_point + (j - track.first_time)];
+      point = {layer.top, layer.resistance_above};
       if (track.base) {
-        depth += layer.thickness;
-        resistance += layer.resistance;
+        point.depth_km += layer.thickness;
+        point.resistance += layer.resistance;
       }
-      HorizonPath& path = track.probe ? reuse.probes[track.index] : reuse.horizons[track.index];
-      path.path.push_back({t, temperature(regime, depth, resistance)});
-      path.depth_km.push_back(depth);
     }
   }
+  if (options.columns) work.column_start.push_back(work.column_points.size());
 
   // Today's profile, at every boundary of the layers found today.
-  reuse.profile.clear();
-  const Regime& today = regime_at(work.regimes, 0.0);
+  work.profile_points.clear();
   for (std::size_t l = stack.layers.size(); l-- > 0;) {
     const detail::Layer& layer = stack.layers[l];
     if (layer.role != detail::LayerRole::survivor) continue;
-    reuse.profile.push_back({layer.top, temperature(today, layer.top, layer.resistance_above)});
+    work.profile_points.push_back({layer.top, layer.resistance_above});
   }
-  reuse.profile.push_back(
-      {bottom.top + bottom.thickness, temperature(today, bottom.top + bottom.thickness,
-                                                  bottom.resistance_above + bottom.resistance)});
+  work.profile_points.push_back(
+      {bottom.top + bottom.thickness, bottom.resistance_above + bottom.resistance});
+}
+
+// The result's times, depths and temperatures from the workspace's burial
+// and regimes: every vector sized to the burial's (no memory allocated
+// once it has that size).
+void write_temperatures(const ModelWorkspace& work, WellResult& result) {
+  const auto at = [&](std::size_t j, const BurialPoint& point) {
+    return temperature(work.regimes[work.time_regime[j]], point.depth_km, point.resistance);
+  };
+  for (const auto& track : work.tracks) {
+    HorizonPath& path = track.probe ? result.probes[track.index] : result.horizons[track.index];
+    const std::size_t n = work.grid.size() - track.first_time;
+    path.path.resize(n);
+    path.depth_km.resize(n);
+    for (std::size_t p = 0; p < n; ++p) {
+      const std::size_t j = track.first_time + p;
+      const BurialPoint& point = work.track_points[track.first_point + p];
+      path.path[p] = {work.grid[j], at(j, point)};
+      path.depth_km[p] = point.depth_km;
+    }
+  }
+  result.columns.resize(work.column_start.empty() ? 0 : work.column_start.size() - 1);
+  for (std::size_t j = 0; j < result.columns.size(); ++j) {
+    ColumnSnapshot& column = result.columns[j];
+    column.time_ma = work.grid[j];
+    column.boundaries.resize(work.column_start[j + 1] - work.column_start[j]);
+    for (std::size_t b = 0; b < column.boundaries.size(); ++b) {
+      const BurialPoint& point = work.column_points[work.column_start[j] + b];
+      column.boundaries[b] = {point.depth_km, at(j, point)};
+    }
+  }
+  const Regime& today = work.regimes[work.today_regime];
+  result.profile.resize(work.profile_points.size());
+  for (std::size_t i = 0; i < result.profile.size(); ++i) {
+    const BurialPoint& point = work.profile_points[i];
+    result.profile[i] = {point.depth_km, temperature(today, point.depth_km, point.resistance)};
+  }
+}
+
+}  // namespace
+
+void model_well(const WellFile& well, const ModelOptions& options, WellResult& reuse) {
+  ModelWorkspace& work = reuse.workspace;
+  erosion_thicknesses(well, options, work.erosion_thickness);
+  effective_regimes(well, options, work.regimes);
+  bool conduction = false;
+  for (const Regime& regime : work.regimes)
+    conduction = conduction || regime.kind == RegimeKind::heatflow;
+  burial_key(well,
+             {options.compaction == Compaction::porosity, options.max_step_myr, options.probes,
+              options.columns, conduction, work.erosion_thickness},
+             work.key);
+  // The kept burial, if it is this well's under these options and the
+  // result still holds its paths.
+  const bool kept = work.burial_well == &well && work.key == work.burial_key &&
+                    reuse.probes.size() == work.probe_km.size() &&
+                    reuse.horizons.size() + reuse.probes.size() == work.tracks.size();
+  if (!kept) {
+    work.burial_well = nullptr;  // until the burial is whole
+    bury(well, options, conduction, reuse);
+    work.burial_key = work.key;
+    work.burial_well = &well;
+  }
+  write_temperatures(work, reuse);
 }
 
 std::optional<double> isotherm_depth(const std::vector<ProfilePoint>& profile,

@@ -4,6 +4,8 @@
 // of every unit as it moves.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,7 +69,9 @@ struct ProfilePoint {
   double temperature_c = 0;
 };
 
-// Buffers kept between the calls of a sweep.
+// Buffers kept between the calls of a sweep, and the burial of the last
+// call that built one, which the next call keeps when only thermal options
+// change (see model_well).
 struct ModelWorkspace {
   detail::LayerStack stack;
   ErosionPlan plan;
@@ -75,14 +79,32 @@ struct ModelWorkspace {
   std::vector<double> probe_km;           // per measured %Ro, km
   std::vector<Regime> regimes;            // with the options applied
   std::vector<double> grid;               // the times of the paths, oldest first
+  std::vector<std::size_t> time_regime;   // per time of the grid: the regime in force there
+  std::size_t today_regime = 0;
   struct Track {
     std::size_t layer;  // the horizon is the top of this layer (or its base)
     bool base;
     double formed_ma;
-    bool probe;         // in WellResult::probes, else in WellResult::horizons
-    std::size_t index;  // there
+    bool probe;                   // in WellResult::probes, else in WellResult::horizons
+    std::size_t index;            // there
+    std::size_t first_time = 0;   // its path: the grid from this time on
+    std::size_t first_point = 0;  // its points in track_points from this one
   };
   std::vector<Track> tracks;
+  // A point of the burial: its depth and the sum of thickness /
+  // conductivity of the layers above it (0 for a burial without heat flow).
+  struct BurialPoint {
+    double depth_km = 0;
+    double resistance = 0;
+  };
+  std::vector<BurialPoint> track_points;   // every track's path, track after track
+  std::vector<BurialPoint> column_points;  // every column's boundaries, time after time
+  std::vector<std::size_t> column_start;   // per column its first point, then the end
+  std::vector<BurialPoint> profile_points;
+  // What the burial above was made from: the well and its burial_key.
+  const WellFile* burial_well = nullptr;
+  std::vector<std::uint64_t> burial_key, key;  // key: this call's, to compare
+  std::size_t burials = 0;                     // burials built into this workspace
 };
 
 // The column at one time: the surface, then the base of every layer there
@@ -119,7 +141,17 @@ std::optional<WellFileError> check_options(const WellFile& well, const ModelOpti
 
 WellResult model_well(const WellFile& well, const ModelOptions& options);
 // The same into a result reused from an earlier call: once its vectors have
-// grown to the well's size no memory is allocated (for sweeps).
+// grown to the well's size no memory is allocated (for sweeps). When the
+// last call on `reuse` was for this same WellFile object, with the same
+// compaction, erosions, max_step_myr, probes and columns, and with a heat-flow
+// regime among the regimes in both calls or in neither, the burial of that
+// call is kept and only the temperatures are worked out anew (the thermal
+// options: gradient, heatflow, surface_c, regime_values, regime_surfaces and
+// the factors); the result is the same to the bit as a fresh one's.
+// The contract: a WellFile does not change while results are shared
+// between calls on it. A different object rebuilds the burial; so does a
+// change of the numbers the burial takes (burial_key.h), but not of the
+// names, which a kept burial does not read again.
 void model_well(const WellFile& well, const ModelOptions& options, WellResult& reuse);
 
 // Temperature at depth_km by a profile (today's, or a column's boundaries),

@@ -1,6 +1,6 @@
 // A sweep's model into a reused result allocates nothing once the result
-// has grown to the well's size: every operator new of this program is
-// counted while the model runs.
+// has grown to the well's size, whether it builds the burial or keeps it:
+// every operator new of this program is counted while the model runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,12 @@ namespace {
 #else
 #define WELL_MODEL_COUNTS_ALLOCATIONS 1
 // Every form the library may call, so that each new has its own delete.
+// GCC, inlining these into a caller, sees a free of what operator new
+// returned and warns of a mismatch, though the two are one pair here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   if (counting) ++allocations;
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -55,6 +61,9 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
   std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace well {
@@ -94,18 +103,53 @@ TEST(WellModelAllocations, NoneInSteadyState) {
     counting = false;
     EXPECT_EQ(allocations, 0) << c.name;
   }
-  // A sweep of gradients: the sizes do not change with the values.
-  WellResult result;
-  ModelOptions sweep;
-  model_well(well, sweep, result);
-  allocations = 0;
-  counting = true;
-  for (int g = 20; g <= 40; g += 5) {
-    sweep.gradient = g;
-    model_well(well, sweep, result);
+}
+
+// Sweeps of thermal options keep the burial of their first model and work
+// out temperatures alone, into the result as it is: nothing is allocated,
+// for horizons, probes, columns and the profile, under gradients or heat
+// flows.
+TEST(WellModelAllocations, NoneWhenOnlyTemperaturesChange) {
+  if (!WELL_MODEL_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "AddressSanitizer replaces operator new: allocations cannot be counted";
+  const WellFile well = testing::example_well();
+  struct Sweep {
+    const char* name;
+    ModelOptions base;
+    void (*set)(ModelOptions&, int step);
+  };
+  ModelOptions all;
+  all.probes = all.columns = true;
+  ModelOptions heatflow = all;
+  heatflow.heatflow = 65;
+  const Sweep sweeps[] = {
+      {"gradients", {}, [](ModelOptions& o, int step) { o.gradient = 20 + 5 * step; }},
+      {"gradient factors", all,
+       [](ModelOptions& o, int step) { o.gradient_factor = 0.8 + 0.1 * step; }},
+      {"heat-flow factors", heatflow,
+       [](ModelOptions& o, int step) { o.heatflow_factor = 0.8 + 0.1 * step; }},
+      {"a regime's value and surface", heatflow,
+       [](ModelOptions& o, int step) {
+         o.regime_values = {{2, 50.0 + step}};
+         o.regime_surfaces = {{1, 10.0 + step}};
+       }},
+  };
+  for (const Sweep& sweep : sweeps) {
+    ModelOptions options = sweep.base;
+    sweep.set(options, 0);  // the sizes of the options' own vectors
+    WellResult result;
+    model_well(well, options, result);
+    const std::size_t burials = result.workspace.burials;
+    allocations = 0;
+    counting = true;
+    for (int step = 1; step <= 4; ++step) {
+      sweep.set(options, step);
+      model_well(well, options, result);
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0) << sweep.name;
+    EXPECT_EQ(result.workspace.burials, burials) << sweep.name << ": the burial was built again";
   }
-  counting = false;
-  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -465,6 +466,166 @@ TEST(WellModel, ReusedResultKeepsItsStorage) {
       EXPECT_EQ(result.horizons[h].path[p].temperature_c, fresh.horizons[h].path[p].temperature_c);
       EXPECT_EQ(result.horizons[h].depth_km[p], fresh.horizons[h].depth_km[p]);
     }
+  }
+}
+
+// Every value of two results equal to the bit: paths, probes, today's
+// profile and the columns.
+void expect_same_result(const WellResult& got, const WellResult& fresh, const std::string& what) {
+  const auto same_paths = [&](const std::vector<HorizonPath>& a,
+                              const std::vector<HorizonPath>& b) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t h = 0; h < b.size(); ++h) {
+      EXPECT_EQ(a[h].name, b[h].name) << what;
+      EXPECT_EQ(a[h].present_depth_km, b[h].present_depth_km) << what << " " << b[h].name;
+      ASSERT_EQ(a[h].path.size(), b[h].path.size()) << what << " " << b[h].name;
+      ASSERT_EQ(a[h].depth_km.size(), b[h].depth_km.size()) << what << " " << b[h].name;
+      for (std::size_t p = 0; p < b[h].path.size(); ++p) {
+        EXPECT_EQ(a[h].path[p].time_ma, b[h].path[p].time_ma) << what << " " << b[h].name;
+        EXPECT_EQ(a[h].path[p].temperature_c, b[h].path[p].temperature_c)
+            << what << " " << b[h].name << " at " << b[h].path[p].time_ma;
+        EXPECT_EQ(a[h].depth_km[p], b[h].depth_km[p]) << what << " " << b[h].name;
+      }
+    }
+  };
+  const auto same_profile = [&](const std::vector<ProfilePoint>& a,
+                                const std::vector<ProfilePoint>& b, double time_ma) {
+    ASSERT_EQ(a.size(), b.size()) << what << " at " << time_ma;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      EXPECT_EQ(a[i].depth_km, b[i].depth_km) << what << " at " << time_ma;
+      EXPECT_EQ(a[i].temperature_c, b[i].temperature_c) << what << " at " << time_ma;
+    }
+  };
+  same_paths(got.horizons, fresh.horizons);
+  same_paths(got.probes, fresh.probes);
+  same_profile(got.profile, fresh.profile, 0);
+  ASSERT_EQ(got.columns.size(), fresh.columns.size()) << what;
+  for (std::size_t j = 0; j < fresh.columns.size(); ++j) {
+    EXPECT_EQ(got.columns[j].time_ma, fresh.columns[j].time_ma) << what;
+    same_profile(got.columns[j].boundaries, fresh.columns[j].boundaries, fresh.columns[j].time_ma);
+  }
+}
+
+// A well of both kinds of regime, two erosions, a hiatus and measured %Ro,
+// modelled with probes and columns.
+const char* const two_regime_well =
+    "regime 150 15 34\nregime 70 10 heatflow 62\n"
+    "unit A 150 130 700 sandstone\nunit B 130 110 500 shale:0.6,chalk:0.4\n"
+    "unit C 110 100 300 siltstone\nerosion 100 95 450\nhiatus 95 90\n"
+    "unit D 90 40 900 chalk\nerosion 40 38 200\nunit E 38 0 1100 shale\n"
+    "ro 800 0.4\nro 1500 0.5\nro 2300 0.7\n";
+
+// One result through a run of options: a change of thermal options alone
+// keeps the burial of the call before (the workspace builds none), any
+// other change builds one, and every result is the same to the bit as a
+// fresh model's.
+TEST(WellModel, ThermalOptionsKeepTheBurial) {
+  const WellFile well = parsed(two_regime_well);
+  ModelOptions base;
+  base.probes = base.columns = true;
+  auto with = [&](auto set) {
+    ModelOptions o = base;
+    set(o);
+    return o;
+  };
+  struct Case {
+    const char* name;
+    ModelOptions options;
+    bool burial;  // a burial is built
+  };
+  const Case cases[] = {
+      {"as in the file", base, true},
+      {"gradient factor", with([](ModelOptions& o) { o.gradient_factor = 1.3; }), false},
+      {"heat-flow factor", with([](ModelOptions& o) { o.heatflow_factor = 0.8; }), false},
+      {"surface", with([](ModelOptions& o) { o.surface_c = 12; }), false},
+      {"one regime's value and another's surface", with([](ModelOptions& o) {
+         o.regime_values = {{2, 80}};
+         o.regime_surfaces = {{1, 8}};
+       }),
+       false},
+      // No heat flow left: a burial without resistances.
+      {"a gradient for every regime", with([](ModelOptions& o) { o.gradient = 30; }), true},
+      {"another gradient and a factor", with([](ModelOptions& o) {
+         o.gradient = 25;
+         o.gradient_factor = 1.1;
+       }),
+       false},
+      {"a heat flow for every regime", with([](ModelOptions& o) { o.heatflow = 70; }), true},
+      {"the heat flow and a factor", with([](ModelOptions& o) {
+         o.heatflow = 70;
+         o.heatflow_factor = 1.2;
+       }),
+       false},
+      {"as in the file again", base, false},
+      {"an erosion", with([](ModelOptions& o) {
+         o.erosions = {{1, 300.0}};
+       }),
+       true},
+      {"the erosion and a gradient factor", with([](ModelOptions& o) {
+         o.erosions = {{1, 300.0}};
+         o.gradient_factor = 0.9;
+       }),
+       false},
+      {"back to the file", base, true},
+      {"the file's erosion given", with([](ModelOptions& o) {
+         o.erosions = {{2, 200.0}};
+       }),
+       false},
+      {"shorter steps", with([](ModelOptions& o) { o.max_step_myr = 0.5; }), true},
+      {"no compaction", with([](ModelOptions& o) { o.compaction = Compaction::none; }), true},
+      {"no probes", with([](ModelOptions& o) { o.probes = false; }), true},
+      {"no columns", with([](ModelOptions& o) { o.columns = false; }), true},
+      {"back again", base, true},
+  };
+  WellResult result;
+  for (const Case& c : cases) {
+    ASSERT_FALSE(check_options(well, c.options).has_value()) << c.name;
+    const std::size_t burials = result.workspace.burials;
+    model_well(well, c.options, result);
+    EXPECT_EQ(result.workspace.burials - burials, c.burial ? 1U : 0U) << c.name;
+    expect_same_result(result, model_well(well, c.options), c.name);
+  }
+}
+
+// The burial kept is that of one well object: another object, numbers of
+// the burial changed in place, or a result whose paths were taken away
+// build it again.
+TEST(WellModel, KeptBurialIsThatOfTheWell) {
+  WellFile well = parsed(two_regime_well);
+  const WellFile copy = well;
+  ModelOptions options;
+  options.probes = true;
+  WellResult result;
+  model_well(well, options, result);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const WellFile& modelled;
+  };
+  const Case cases[] = {
+      {"another object with the same numbers", [] {}, copy},
+      {"the first again", [] {}, well},
+      {"a unit's thickness changed in place",
+       [&] {
+         well.units[3].thickness = 950;
+         well.units[3].thickness_km = 0.95;
+       },
+       well},
+      {"a regime's age changed in place", [&] { well.regimes[1].age_ma = 65; }, well},
+      {"a measured depth changed in place",
+       [&] {
+         well.ro[1].depth = 1600;
+         well.ro[1].depth_km = 1.6;
+       },
+       well},
+      {"paths taken from the result", [&] { result.horizons.clear(); }, well},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const std::size_t burials = result.workspace.burials;
+    model_well(c.modelled, options, result);
+    EXPECT_EQ(result.workspace.burials - burials, 1U) << c.name;
+    expect_same_result(result, model_well(c.modelled, options), c.name);
   }
 }
 
