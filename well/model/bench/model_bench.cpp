@@ -3,7 +3,9 @@
 // model, and temperatures alone on a kept burial, each also with the TTI and
 // Easy%Ro of every horizon, into a reused result as a sweep runs it. The
 // ratio of temperatures alone to the whole model, each with maturity, is
-// what a fit of thermal options gains.
+// what a fit of thermal options gains. And the misfit of the well's
+// measurements (the model run with its probes, once), as a fit runs it,
+// beside the model alone.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <variant>
 
 #include "well/maturity/horizon_maturity.h"
+#include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 
@@ -115,5 +118,19 @@ BENCHMARK(BM_BurialAndTemperature)->Apply(on_both_wells);
 BENCHMARK(BM_TemperaturesOnly)->Apply(on_both_wells);
 BENCHMARK(BM_WholeModelWithMaturity)->Apply(on_both_wells)->Args({0, 2});
 BENCHMARK(BM_TemperaturesWithMaturity)->Apply(on_both_wells);
+
+// Ten %Ro, three temperatures, a Horner set of three BHTs and two BHTs
+// alone, down the twenty units (some 3.4 km today).
+void BM_Misfit(benchmark::State& state) {
+  std::string text = twenty_units(false);
+  for (int i = 1; i <= 10; ++i) text += "ro " + std::to_string(300 * i) + " 0.5\n";
+  text += "temperature 1000 45\ntemperature 2000 75 3\ntemperature 3000 100\n";
+  text += "bht 3300 100 6 4\nbht 3300 104 12 4\nbht 3300 106 20 4\nbht 1500 55 8\n";
+  text += "bht 2500 80 10 - 10\n";
+  const WellFile w = std::get<WellFile>(parse_well_file(text));
+  const RoLaw law = ro_laws().front().law;
+  for (auto _ : state) benchmark::DoNotOptimize(misfit(w, ModelOptions{}, law).combined);
+}
+BENCHMARK(BM_Misfit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
