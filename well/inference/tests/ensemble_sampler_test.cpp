@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ struct GaussianCase {
   std::size_t steps;
   std::size_t burn_in;
 };
+
+void PrintTo(const GaussianCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class GaussianTarget : public ::testing::TestWithParam<GaussianCase> {};
 
@@ -224,6 +229,47 @@ TEST(EnsembleSampler, ExtrasAndLogDensityAreThoseOfTheStateKept) {
   const std::vector<double> last = extra_draws(chain, 1, chain.steps - 1);
   for (std::size_t k = 0; k < chain.walkers; ++k) {
     EXPECT_EQ(last[k], chain.log_density[(chain.steps - 1) * chain.walkers + k]);
+  }
+}
+
+// Every proposal is a stretch of the walker's last state towards a partner
+// of the other half, Y = X_j + Z (X_k - X_j) with Z in [1/a, a]: the first
+// half's partners as the second half stood after the step before, the
+// second half's as the first stands after this step's moves.
+TEST(EnsembleSampler, ProposalsStretchTowardsTheOtherHalfAsItStands) {
+  const std::size_t walkers = 6;
+  const std::size_t steps = 40;
+  const double a = 3.0;
+  std::vector<std::vector<double>> calls;  // one thread: in the order made
+  const LogTarget target = [&](std::span<const double> x, std::span<double>, unsigned) {
+    calls.emplace_back(x.begin(), x.end());
+    return -0.5 * (x[0] * x[0] + x[1] * x[1]);
+  };
+  const std::vector<double> initial = scattered({0.0, 0.0}, {1.0, 1.0}, walkers, 4);
+  const Chain chain = run_ensemble(target, initial, 0, {walkers, steps, a, 8, 1});
+  ASSERT_EQ(calls.size(), walkers * (steps + 1));
+  const auto state = [&](std::ptrdiff_t step, std::size_t k) {
+    const double* p =
+        step < 0 ? initial.data() + 2 * k : chain.position.data() + (step * walkers + k) * 2;
+    return std::vector<double>{p[0], p[1]};
+  };
+  std::size_t call = walkers;  // after the initial positions
+  for (std::size_t s = 0; s < steps; ++s) {
+    const auto step = static_cast<std::ptrdiff_t>(s);
+    for (std::size_t k = 0; k < walkers; ++k, ++call) {
+      const bool first_half = k < walkers / 2;
+      const std::vector<double> x = state(step - 1, k);
+      const std::vector<double>& y = calls[call];
+      bool found = false;
+      for (std::size_t j = first_half ? walkers / 2 : 0; j < (first_half ? walkers : walkers / 2);
+           ++j) {
+        const std::vector<double> p = state(first_half ? step - 1 : step, j);
+        const double z = (y[0] - p[0]) / (x[0] - p[0]);
+        found = found || (z >= 1 / a - 1e-12 && z <= a + 1e-12 &&
+                          std::abs(p[1] + z * (x[1] - p[1]) - y[1]) < 1e-9 * (1 + std::abs(y[1])));
+      }
+      EXPECT_TRUE(found) << "walker " << k << " at step " << s;
+    }
   }
 }
 
