@@ -39,9 +39,10 @@ Chains split_chains(std::span<const double> draws, std::size_t chains) {
   split.length = half;
   split.values.reserve(2 * chains * half);
   for (std::size_t m = 0; m < chains; ++m) {
-    const auto chain = draws.subspan(m * n, n);
-    split.values.insert(split.values.end(), chain.begin(), chain.begin() + half);
-    split.values.insert(split.values.end(), chain.end() - half, chain.end());
+    const auto first = draws.subspan(m * n, half);
+    const auto second = draws.subspan(m * n + n - half, half);
+    split.values.insert(split.values.end(), first.begin(), first.end());
+    split.values.insert(split.values.end(), second.begin(), second.end());
   }
   return split;
 }

@@ -45,7 +45,8 @@ void BM_SamplerBesideItsTarget(benchmark::State& state) {
     return busy_target(x, work);
   };
   std::vector<double> initial(walkers * dims);
-  for (std::size_t i = 0; i < initial.size(); ++i) initial[i] = 0.1 * std::sin(1.7 * i);
+  for (std::size_t i = 0; i < initial.size(); ++i)
+    initial[i] = 0.1 * std::sin(1.7 * static_cast<double>(i));
   const std::size_t evaluations = walkers * (steps + 1);
 
   using clock = std::chrono::steady_clock;

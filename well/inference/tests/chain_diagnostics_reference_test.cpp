@@ -47,7 +47,7 @@ std::vector<Case> cases() {
   // Heavy tails (Cauchy draws, the quantile of uniforms), one chain wider.
   std::vector<double> cauchy;
   std::mt19937_64 generator = random_stream(22, 0);
-  for (std::size_t n = 0; n < 3 * 600; ++n) {
+  for (std::size_t n = 0; n < 1800; ++n) {  // 3 chains of 600
     cauchy.push_back((n >= 1200 ? 3.0 : 1.0) *
                      std::tan(std::numbers::pi * (open_unit(generator) - 0.5)));
   }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <Eigen/Cholesky>
 #include <Eigen/Dense>
 #include <atomic>
 #include <cmath>
@@ -78,17 +77,26 @@ class GaussianTarget : public ::testing::TestWithParam<GaussianCase> {};
 TEST_P(GaussianTarget, MeansAndCovarianceWithinMonteCarloError) {
   const GaussianCase& c = GetParam();
   const std::size_t dims = c.mean.size();
-  Eigen::MatrixXd covariance(dims, dims);
-  for (std::size_t i = 0; i < dims; ++i) {
-    for (std::size_t j = 0; j < dims; ++j) {
-      covariance(i, j) = c.sd[i] * c.sd[j] * c.correlation(i, j);
+  const auto covariance = [&](std::size_t i, std::size_t j) {
+    return c.sd[i] * c.sd[j] * c.correlation(i, j);
+  };
+  const auto n = static_cast<Eigen::Index>(dims);
+  Eigen::MatrixXd sigma(n, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    for (Eigen::Index j = 0; j < n; ++j) {
+      sigma(i, j) = covariance(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
     }
   }
-  const Eigen::MatrixXd precision = covariance.llt().solve(Eigen::MatrixXd::Identity(dims, dims));
-  const Eigen::VectorXd mu = Eigen::Map<const Eigen::VectorXd>(c.mean.data(), dims);
+  const Eigen::MatrixXd inverse = sigma.llt().solve(Eigen::MatrixXd::Identity(n, n));
+  const std::vector<double> precision(inverse.data(), inverse.data() + inverse.size());
   const LogTarget target = [&](std::span<const double> x, std::span<double>, unsigned) {
-    const Eigen::VectorXd r = Eigen::Map<const Eigen::VectorXd>(x.data(), dims) - mu;
-    return -0.5 * r.dot(precision * r);
+    double quadratic = 0;
+    for (std::size_t i = 0; i < dims; ++i) {
+      for (std::size_t j = 0; j < dims; ++j) {
+        quadratic += (x[i] - c.mean[i]) * precision[i * dims + j] * (x[j] - c.mean[j]);
+      }
+    }
+    return -0.5 * quadratic;
   };
   std::vector<double> spread(dims);
   for (std::size_t d = 0; d < dims; ++d) spread[d] = 0.1 * c.sd[d];
@@ -103,8 +111,8 @@ TEST_P(GaussianTarget, MeansAndCovarianceWithinMonteCarloError) {
     EXPECT_NEAR(m.mean, c.mean[i], 5 * m.error) << "mean " << i;
     for (std::size_t j = 0; j <= i; ++j) {
       std::vector<double> product(x[i].size());
-      for (std::size_t n = 0; n < product.size(); ++n) {
-        product[n] = (x[i][n] - c.mean[i]) * (x[j][n] - c.mean[j]);
+      for (std::size_t k = 0; k < product.size(); ++k) {
+        product[k] = (x[i][k] - c.mean[i]) * (x[j][k] - c.mean[j]);
       }
       const double sd =
           std::sqrt(covariance(i, i) * covariance(j, j) + covariance(i, j) * covariance(i, j));
@@ -154,7 +162,8 @@ TEST(EnsembleSampler, FlatPriorGaussianLikelihoodGivesMeanAndVariance) {
 
   const std::size_t walkers = 8;
   std::vector<double> initial;
-  for (std::size_t k = 0; k < walkers; ++k) initial.push_back(-90.0 + 180.0 * k / (walkers - 1));
+  for (std::size_t k = 0; k < walkers; ++k)
+    initial.push_back(-90.0 + 180.0 * static_cast<double>(k) / (walkers - 1));
   const Chain chain = run_ensemble(target, initial, 0, {walkers, 8000, 2.0, 3, 1});
   const std::vector<double> x = position_draws(chain, 0, 1000);
   const Estimate m = estimate(x, walkers, std::sqrt(variance));
