@@ -1,6 +1,7 @@
 #include "well/study/ensemble_command.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "text/number_text.h"

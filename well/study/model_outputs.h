@@ -29,7 +29,9 @@ struct OutputLayout {
   std::size_t size() const { return horizons.size() * per_horizon(); }
 };
 
-// The layout of a well's rows (the horizons do not hang on the parameters).
+// The layout of a well's rows: every horizon that a model of the well can
+// have (a unit that one erosion removes entirely has a horizon when a
+// sample erodes less); a model without one of them has NaN in its place.
 OutputLayout output_layout(const WellFile& file, const ModelOptions& options);
 
 // The model of a well for many values of some parameters, with buffers kept
@@ -45,6 +47,7 @@ class ModelEvaluator {
   void evaluate(std::span<const double> values, std::span<double> outputs, Misfit& misfit);
 
   const std::vector<StudyParameter>& parameters() const { return parameters_; }
+  const OutputLayout& layout() const { return layout_; }
   bool has_measurements() const { return measured_; }
 
  private:
@@ -54,6 +57,7 @@ class ModelEvaluator {
   RoLaw law_;
   std::vector<StudyParameter> parameters_;
   bool measured_ = false;
+  OutputLayout layout_;
   WellResult result_;
   HorizonMaturity maturity_;
 };

@@ -148,7 +148,8 @@ std::string tornado_csv(const Tornado& tornado) {
           text += text::shortest_text(threshold.value);
         }
         text += ',' + number(swing.at_low[at]) + ',' + number(tornado.at_base[at]) + ',' +
-                number(swing.at_high[at]) + text::csv_line_end;
+                number(swing.at_high[at]);
+        text += text::csv_line_end;
       }
     }
   }

@@ -46,7 +46,7 @@ std::vector<Case> cases() {
   all.push_back({"tied_odd", 4, tied});
   // Heavy tails (Cauchy draws, the quantile of uniforms), one chain wider.
   std::vector<double> cauchy;
-  std::mt19937_64 generator = random_stream(22, 0);
+  RandomStream generator = random_stream(22, 0);
   for (std::size_t n = 0; n < 1800; ++n) {  // 3 chains of 600
     cauchy.push_back((n >= 1200 ? 3.0 : 1.0) *
                      std::tan(std::numbers::pi * (open_unit(generator) - 0.5)));

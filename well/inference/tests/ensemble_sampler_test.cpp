@@ -27,7 +27,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // normal deviates.
 std::vector<double> scattered(const std::vector<double>& centre, const std::vector<double>& spread,
                               std::size_t walkers, std::uint64_t seed) {
-  std::mt19937_64 generator = random_stream(seed, 0, 7);
+  RandomStream generator = random_stream(seed, 0, 7);
   std::vector<double> x;
   for (std::size_t k = 0; k < walkers; ++k) {
     for (std::size_t d = 0; d < centre.size(); ++d) {

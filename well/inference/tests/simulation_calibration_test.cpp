@@ -37,7 +37,7 @@ constexpr std::size_t draws = walkers * kept_steps;
 
 // The rank of the true mu of replication r among its posterior draws.
 std::size_t replication_rank(std::size_t r) {
-  std::mt19937_64 generator = random_stream(2018, r);
+  RandomStream generator = random_stream(2018, r);
   const double mu = normal_draw(generator);
   std::vector<double> y(measurements);
   for (double& v : y) v = mu + normal_draw(generator);

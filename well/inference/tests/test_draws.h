@@ -13,7 +13,7 @@
 
 namespace well::inference::testing {
 
-inline double normal_draw(std::mt19937_64& generator) {
+inline double normal_draw(RandomStream& generator) {
   return boost::math::quantile(boost::math::normal_distribution<double>(), open_unit(generator));
 }
 
@@ -24,7 +24,7 @@ inline std::vector<double> ar1_chains(std::size_t chains, std::size_t length, do
   std::vector<double> draws;
   draws.reserve(chains * length);
   for (std::size_t m = 0; m < chains; ++m) {
-    std::mt19937_64 generator = random_stream(seed, m);
+    RandomStream generator = random_stream(seed, m);
     double x = normal_draw(generator) / std::sqrt(1.0 - rho * rho);
     for (std::size_t n = 0; n < length; ++n) {
       draws.push_back(x);

@@ -49,7 +49,10 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
        {"w.txt", "--sweep", "gradient=25:40:1", "--shard", "4/3"},
        2,
        "--shard 4/3: K must be from 1 to N"},
-      {"shard without a sweep", {"w.txt", "--shard", "1/3"}, 2, "--shard goes with --sweep only"},
+      {"shard without a sweep",
+       {"w.txt", "--shard", "1/3"},
+       2,
+       "--shard goes with --sweep or --sample only"},
       {"threads zero",
        {"w.txt", "--sweep", "gradient=25:40:1", "--threads", "0"},
        2,
@@ -105,7 +108,8 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
 }
 
 TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
-  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=0.8:1.2:0.002", "-o", "out"};
+  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=0.8:1.2:0.002", "-o",
+                                          "out"};
   auto with = [&](const char* threads) {
     std::vector<std::string> args = sweep;
     args.insert(args.end(), {"--threads", threads});
@@ -150,8 +154,7 @@ TEST(WellCommand, AFitWritesItsCurveAndTellsTheBestValueAfterTheSummary) {
   EXPECT_NE(run.out.find("\nbase Lower-Shale "), std::string::npos);
   EXPECT_NE(run.out.find("\n\nBest gradient factor: "), std::string::npos) << run.out;
   ASSERT_TRUE(run.files.count("fit.csv"));
-  EXPECT_TRUE(
-      run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
+  EXPECT_TRUE(run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
   // Every horizon of the well: the five tops and the base.
   const std::string& horizons = run.files.at("horizons.csv");
   for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,", "\r\nLower-Shale,",

@@ -45,8 +45,8 @@ TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
   const std::vector<RequestCase> cases = {
       {{{"--sweep", "gradient=25:40:0.5"}, {"--shard", "2/3"}, {"--threads", "4"}}, 0, ""},
       {{{"--fit", "erosion:1"}, {"--plot", ""}, {"--ro", "tti"}}, 0, ""},
-      {{{"--shard", "1/2"}}, 2, "--shard goes with --sweep only"},
-      {{{"--threads", "3"}}, 2, "--threads goes with --sweep only"},
+      {{{"--shard", "1/2"}}, 2, "--shard goes with --sweep or --sample only"},
+      {{{"--threads", "3"}}, 2, "--threads goes with --sweep, --sample or --posterior only"},
       {{{"--ro", "tti"}}, 2, "--ro goes with --plot only"},
       {{{"--plot", ""}, {"--ro", "vitrinite"}}, 2, "--ro vitrinite: expected easy or tti"},
       {{{"--fit", "erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},

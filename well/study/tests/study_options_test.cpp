@@ -70,8 +70,7 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
       {"gradient=25:40:-1", "STEP must be greater than 0"},
       {"gradient=40:25:1", "TO is less than FROM"},
       // Each value in the range of the well file's field (value_ranges.h).
-      {"gradient@1=-1:25:1",
-       "--sweep gradient@1=-1:25:1: -1 is not a gradient of 0 C/km or more"},
+      {"gradient@1=-1:25:1", "--sweep gradient@1=-1:25:1: -1 is not a gradient of 0 C/km or more"},
       {"heatflow@2=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
       {"heatflow@1=0:25:1", "0 is not a heat flow above 0 mW/m2"},
       // A factor on every regime: above 0.
@@ -101,8 +100,9 @@ TEST(FitSpec, NamesTheParameterOrRefusesIt) {
   EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow");
   EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
   const std::vector<Refusal> cases = {
-      {"depth", "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
-                "heatflow@N, surface, surface@N or erosion:N)"},
+      {"depth",
+       "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
+       "heatflow@N, surface, surface@N or erosion:N)"},
       {"gradient@0", "--fit gradient@0: N must be a whole number from 1 (the regime"},
       {"heatflow@x", "--fit heatflow@x: N must be a whole number from 1"},
       {"erosion", "--fit: unknown parameter 'erosion'"},
