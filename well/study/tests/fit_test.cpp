@@ -23,9 +23,10 @@ namespace {
 
 // The well's text with the present-day %Ro and temperatures of a model run
 // with the parameter at the value, at every horizon below the surface,
-// added as measurements.
+// added as measurements (each %Ro with ro_sigma as its SIGMA when given).
 std::string with_synthetic_data(std::string_view text, const StudyParameter& parameter,
-                                double value, bool ro, bool temperature) {
+                                double value, bool ro, bool temperature,
+                                std::string_view ro_sigma = {}) {
   const WellFile file = testing::parse_well(text);
   ModelOptions options;
   apply_value(parameter, value, options);
@@ -35,8 +36,8 @@ std::string with_synthetic_data(std::string_view text, const StudyParameter& par
     const HorizonMaturity m = horizon_maturity(horizon.path, RoLaw::waples_1980);
     char line[128];
     if (ro) {
-      std::snprintf(line, sizeof line, "ro %.6f %.9g\n", horizon.present_depth_km * 1000.0,
-                    m.points.back().ro_easy_pct);
+      std::snprintf(line, sizeof line, "ro %.6f %.9g %s\n", horizon.present_depth_km * 1000.0,
+                    m.points.back().ro_easy_pct, std::string(ro_sigma).c_str());
       out += line;
     }
     if (temperature) {
@@ -54,7 +55,8 @@ struct Recovery {
   StudyParameter parameter;
   double truth;
   bool ro, temperature;
-  double tolerance;  // in the parameter's units
+  double tolerance;                // in the parameter's units
+  std::string_view ro_sigma = {};  // the synthetic %Ro's SIGMA; the file's default when empty
 };
 
 TEST(Fit, FindsAgainTheValueThatMadeSyntheticData) {
@@ -70,11 +72,21 @@ TEST(Fit, FindsAgainTheValueThatMadeSyntheticData) {
        0.002},
       {"gradient from both", testing::gradient_well, {Kind::gradient, 0}, 0.75, true, true, 0.002},
       {"heat flow from %Ro", testing::heatflow_well, {Kind::heatflow, 0}, 0.8, true, false, 0.002},
-      {"erosion from %Ro", testing::gradient_well, {Kind::erosion, 1}, 450, true, false, 2.0},
+      // The erosion moves today's %Ro by 2 % at most from 0 to 530 m, well
+      // within the default 10 % error: the likelihood is flat there unless
+      // the exact synthetic values say they are good to 1 %.
+      {"erosion from %Ro",
+       testing::gradient_well,
+       {Kind::erosion, 1},
+       450,
+       true,
+       false,
+       2.0,
+       "0.01"},
   };
   for (const Recovery& c : cases) {
-    const WellFile file =
-        testing::parse_well(with_synthetic_data(c.well, c.parameter, c.truth, c.ro, c.temperature));
+    const WellFile file = testing::parse_well(
+        with_synthetic_data(c.well, c.parameter, c.truth, c.ro, c.temperature, c.ro_sigma));
     const FitBounds bounds = default_bounds(c.parameter, file);
     const FitResult fit = fit_parameter(file, {}, RoLaw::waples_1980, c.parameter, bounds);
     EXPECT_NEAR(fit.best_value, c.truth, c.tolerance) << c.name;
