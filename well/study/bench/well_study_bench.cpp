@@ -16,6 +16,7 @@
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 #include "well/study/sweep.h"
+#include "well/study/sweep_rows.h"
 
 namespace {
 
