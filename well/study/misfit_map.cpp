@@ -47,7 +47,7 @@ std::string number(double value) {
 }
 
 std::string level_text(const RegionLevel& level) {
-  return level.name + " (Δ " + text::rounded_text(level.rise, 3) + ")";
+  return level.name + " (Δ " + text::fixed_text(level.rise, 2) + ")";
 }
 
 double largest_rise(const MisfitMap& map) {
@@ -105,7 +105,7 @@ std::string map_script(const MisfitMap& map) {
   s += "set xlabel " + quoted(map.axes[0].label) + " noenhanced\n";
   s += "set ylabel " + quoted(map.axes[1].label) + " noenhanced\n";
   s += "set cblabel " + quoted("Δ misfit (above its least, " + number(map.least) + ")") +
-       " noenhanced\n";
+       " noenhanced offset 1.5,0\n";
   s += viridis_palette;
   const double largest = std::max(largest_rise(map), 1.0);
   s += "set cbrange [0:" + num(colour_of(largest)) + "]\n";
