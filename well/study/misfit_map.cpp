@@ -111,10 +111,12 @@ std::string map_script(const MisfitMap& map) {
   s += "set cbrange [0:" + num(colour_of(largest)) + "]\n";
   // The colour box marked in rises: 0, 1, 3, 10, 30, ...
   std::string tics = "'0' 0";
-  for (double decade = 1; decade <= largest; decade *= 10) {
-    tics += ", '" + text::rounded_text(decade, 6) + "' " + num(colour_of(decade));
-    if (3 * decade <= largest)
-      tics += ", '" + text::rounded_text(3 * decade, 6) + "' " + num(colour_of(3 * decade));
+  for (int power = 0; power <= 300; ++power) {
+    const double decade = std::pow(10.0, power);
+    for (const double rise : {decade, 3 * decade})
+      if (rise <= largest)
+        tics += ", '" + text::rounded_text(rise, 6) + "' " + num(colour_of(rise));
+    if (10 * decade > largest) break;
   }
   s += "set cbtics (" + tics + ")\n";
   s += "set xrange " + range_of(map.axes[0].values, true) + "\n";
@@ -160,7 +162,8 @@ std::string curve_script(const MisfitMap& map) {
        " using 1:2 with linespoints lw 2 pt 7 ps 0.5 lc rgb '#3b528b' title 'Δ misfit'";
   for (std::size_t r = 0; r < map.levels.size(); ++r) {
     s += ", \\\n     " + num(map.levels[r].rise) + " with lines lw 1.5 " +
-         (r == 0 ? "dt 1" : "dt 2") + " lc rgb '#28ae80' title " + quoted(level_text(map.levels[r]));
+         (r == 0 ? "dt 1" : "dt 2") + " lc rgb '#28ae80' title " +
+         quoted(level_text(map.levels[r]));
   }
   s += ", \\\n     $best using 1:2 with points pt 7 ps 1.4 lc rgb '#d62728' title " +
        quoted(best_title(map)) + "\n";
@@ -173,8 +176,8 @@ std::string curve_script(const MisfitMap& map) {
 std::optional<MisfitMap> misfit_map(const WellFile& file, const SweepSpec& spec,
                                     const std::vector<double>& misfits) {
   MisfitMap map;
-  const auto best = std::find_if(misfits.begin(), misfits.end(),
-                                 [](double m) { return std::isfinite(m); });
+  const auto best =
+      std::find_if(misfits.begin(), misfits.end(), [](double m) { return std::isfinite(m); });
   if (best == misfits.end()) return std::nullopt;
   map.best = static_cast<std::size_t>(best - misfits.begin());
   for (std::size_t i = map.best + 1; i < misfits.size(); ++i)
@@ -187,8 +190,7 @@ std::optional<MisfitMap> misfit_map(const WellFile& file, const SweepSpec& spec,
   // others, whose points keep their order. A sweep of one point is a curve
   // of its last parameter.
   std::vector<bool> drawn(spec.axes.size());
-  for (std::size_t k = 0; k < spec.axes.size(); ++k)
-    drawn[k] = sweep_value_count(spec.axes[k]) > 1;
+  for (std::size_t k = 0; k < spec.axes.size(); ++k) drawn[k] = sweep_value_count(spec.axes[k]) > 1;
   if (std::none_of(drawn.begin(), drawn.end(), [](bool d) { return d; })) drawn.back() = true;
   for (std::size_t k = 0; k < spec.axes.size(); ++k) {
     const SweepAxis& axis = spec.axes[k];
@@ -198,16 +200,17 @@ std::optional<MisfitMap> misfit_map(const WellFile& file, const SweepSpec& spec,
       continue;
     }
     const std::string unit = parameter_unit(axis.parameter, file);
-    map.axes.push_back({parameter_name(axis.parameter),
-                        describe_parameter(axis.parameter) + (unit.empty() ? "" : " (" + unit + ")"),
-                        sweep_values(axis)});
+    map.axes.push_back(
+        {parameter_name(axis.parameter),
+         describe_parameter(axis.parameter) + (unit.empty() ? "" : " (" + unit + ")"),
+         sweep_values(axis)});
   }
-  map.title =
-      well_title(file) + ": the misfit over the sweep" + (map.fixed.empty() ? "" : ", " + map.fixed);
+  map.title = well_title(file) + ": the misfit over the sweep" +
+              (map.fixed.empty() ? "" : ", " + map.fixed);
   const int parameters = static_cast<int>(map.axes.size());
-  map.levels = {{"68 %", inference::likelihood_region_rise(parameters,
-                                                           inference::one_sigma_probability)},
-                {"95 %", inference::likelihood_region_rise(parameters, 0.95)}};
+  map.levels = {
+      {"68 %", inference::likelihood_region_rise(parameters, inference::one_sigma_probability)},
+      {"95 %", inference::likelihood_region_rise(parameters, 0.95)}};
   return map;
 }
 
@@ -241,10 +244,10 @@ std::string misfit_map_script(const MisfitMap& map) {
 PlotOutcome plot_misfit_map(const MisfitMap& map, const PlotRequest& request) {
   try {
     output::ScratchDirectory scratch("burial-well-plot");
-    scratch.add(misfit_map_data_name, "the misfit map's data") << misfit_map_data(map)
-                                                                << std::flush;
-    scratch.add(drawing_script_name, "the misfit map's commands") << misfit_map_script(map)
-                                                                   << std::flush;
+    scratch.add(misfit_map_data_name, "the misfit map's data")
+        << misfit_map_data(map) << std::flush;
+    scratch.add(drawing_script_name, "the misfit map's commands")
+        << misfit_map_script(map) << std::flush;
     return draw_pictures(scratch, frame, request);
   } catch (const output::OutputError& e) {
     PlotOutcome outcome;

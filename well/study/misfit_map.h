@@ -19,8 +19,8 @@ namespace well::study {
 inline constexpr const char* misfit_map_base_name = "misfit-map";
 
 struct MisfitMapAxis {
-  std::string name;   // as the options write it: gradient, erosion:1
-  std::string label;  // in words, with its unit: "thickness of erosion 1 (m)"
+  std::string name;            // as the options write it: gradient, erosion:1
+  std::string label;           // in words, with its unit: "thickness of erosion 1 (m)"
   std::vector<double> values;  // in order
 };
 
@@ -43,7 +43,7 @@ struct MisfitMap {
   std::vector<double> misfits;
   std::size_t best = 0;  // the point of the least misfit, the first to have it
   double least = 0;
-  std::string best_text;  // its values in words: "gradient 1.1, erosion:1 1200 m"
+  std::string best_text;            // its values in words: "gradient 1.1, erosion:1 1200 m"
   std::vector<RegionLevel> levels;  // 68 % and 95 %, for as many parameters as axes
 };
 

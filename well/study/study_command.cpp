@@ -64,9 +64,9 @@ std::optional<MisfitMap> sweep_into(const WellFile& file, const ModelOptions& op
   // The map of a whole sweep only: a shard's part is not the surface.
   run.keep_misfits = request.plot && measured && shard.count == 1;
   if (run.keep_misfits && run.size() > max_map_points) {
-    err << "burial-well: warning: the misfit map is drawn for a sweep of at most "
-        << max_map_points << " points, and this one has " << run.size()
-        << ": their misfits are in " << misfit_file_name << "\n";
+    err << "burial-well: warning: the misfit map is drawn for a sweep of at most " << max_map_points
+        << " points, and this one has " << run.size() << ": their misfits are in "
+        << misfit_file_name << "\n";
     run.keep_misfits = false;
   }
   SweepProgress progress(err, context.err_is_terminal, run.size());
@@ -76,8 +76,7 @@ std::optional<MisfitMap> sweep_into(const WellFile& file, const ModelOptions& op
     last_seconds = seconds;
   };
   std::ostream& sweep_out = files.add(context.output_dir / sweep_file_name);
-  std::ostream* misfit_out =
-      measured ? &files.add(context.output_dir / misfit_file_name) : nullptr;
+  std::ostream* misfit_out = measured ? &files.add(context.output_dir / misfit_file_name) : nullptr;
   const SweepOutcome outcome = run_sweep(file, options, law, run, sweep_out, misfit_out);
   progress.finish(last_seconds);
   if (!measured) return std::nullopt;

@@ -99,7 +99,8 @@ SweepOutcome run_sweep(const WellFile& file, const ModelOptions& options, RoLaw 
         break;
       }
       // The least misfit that is a number, the first of the grid to have it.
-      if (std::isfinite(point.combined) && (!outcome.best || point.combined < outcome.best_misfit)) {
+      if (std::isfinite(point.combined) &&
+          (!outcome.best || point.combined < outcome.best_misfit)) {
         outcome.best = index;
         outcome.best_misfit = point.combined;
       }

@@ -50,8 +50,7 @@ struct SweepOutcome {
 // stays bounded however long the sweep. The least misfit's point is the
 // first of the grid to have it.
 SweepOutcome run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law,
-                       const SweepRun& run, std::ostream& out,
-                       std::ostream* misfit_out = nullptr);
+                       const SweepRun& run, std::ostream& out, std::ostream* misfit_out = nullptr);
 
 // The line for standard output after a sweep of a well with measurements,
 // misfit.csv being `misfit_file`: "Best of the sweep: gradient 1.1,

@@ -71,7 +71,8 @@ std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFi
     }
   }
   const SweepPoint point = sweep_point_at(spec, bad);
-  return StudyError{1, "--sweep " + point_text(spec, point, file) + ": " + *tti_overflow(file, options, spec, point)};
+  return StudyError{1, "--sweep " + point_text(spec, point, file) + ": " +
+                           *tti_overflow(file, options, spec, point)};
 }
 
 }  // namespace well::study

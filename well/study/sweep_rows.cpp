@@ -51,9 +51,8 @@ std::string misfit_csv_header(const SweepSpec& spec) {
   return header + "misfit,misfit_ro,misfit_temperature,misfit_bht";
 }
 
-void point_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
-                const SweepSpec& spec, const SweepPoint& point, bool with_misfit,
-                ModelBuffers& buffers, PointRows& rows) {
+void point_rows(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepSpec& spec,
+                const SweepPoint& point, bool with_misfit, ModelBuffers& buffers, PointRows& rows) {
   ModelOptions with_point = options;
   apply_point(spec, point, with_point);
   with_point.probes = false;

@@ -45,8 +45,7 @@ struct PointRows {
 // adds the time it was laid down to the times of the paths, which moves
 // the window times in their last digits: a well with measured %Ro takes a
 // second run for its misfit, one without takes none.
-void point_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
-                const SweepSpec& spec, const SweepPoint& point, bool with_misfit,
-                ModelBuffers& buffers, PointRows& rows);
+void point_rows(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepSpec& spec,
+                const SweepPoint& point, bool with_misfit, ModelBuffers& buffers, PointRows& rows);
 
 }  // namespace well::study

@@ -26,8 +26,8 @@ TEST(LikelihoodRegion, RisesAreHalfTheDeltaChiSquareOfTheTable) {
     double printed_within;
   };
   const std::vector<Row> table = {
-      {0.6827, {1.00, 2.30, 3.53}, 0.005},  {0.90, {2.71, 4.61, 6.25}, 0.005},
-      {0.9545, {4.00, 6.18, 8.02}, 0.005},  {0.99, {6.63, 9.21, 11.3}, 0.05},
+      {0.6827, {1.00, 2.30, 3.53}, 0.005}, {0.90, {2.71, 4.61, 6.25}, 0.005},
+      {0.9545, {4.00, 6.18, 8.02}, 0.005}, {0.99, {6.63, 9.21, 11.3}, 0.05},
       {0.9973, {9.00, 11.8, 14.2}, 0.05},  {0.9999, {15.1, 18.4, 21.1}, 0.05},
   };
   for (const Row& row : table) {
@@ -55,8 +55,8 @@ TEST(LikelihoodRegion, AgreesWithTheClosedFormsForOneAndTwoParameters) {
       asked.emplace_back(k, p);
     }
   std::string why;
-  const auto reference = well::testing::run_reference("likelihood_region_reference.py",
-                                                      cases.str(), &why);
+  const auto reference =
+      well::testing::run_reference("likelihood_region_reference.py", cases.str(), &why);
   if (!reference) GTEST_SKIP() << why;
   ASSERT_EQ(reference->size(), asked.size());
   for (std::size_t i = 0; i < asked.size(); ++i) {

@@ -129,8 +129,8 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
 }
 
 TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
-  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=0.8:1.2:0.01,erosion:1=0:500:100",
-                                          "-o", "out"};
+  const std::vector<std::string> sweep = {"w.txt", "--sweep",
+                                          "gradient=0.8:1.2:0.01,erosion:1=0:500:100", "-o", "out"};
   auto with = [&](const char* threads) {
     std::vector<std::string> args = sweep;
     args.insert(args.end(), {"--threads", threads});
@@ -142,7 +142,8 @@ TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
   ASSERT_EQ(many.status, 0) << many.err;
   ASSERT_TRUE(one.files.count("out/sweep.csv"));
   EXPECT_GT(one.files.at("out/sweep.csv").size(), 100000u);
-  for (const char* file : {"out/sweep.csv", "out/misfit.csv", "out/horizons.csv", "out/windows.csv"})
+  for (const char* file :
+       {"out/sweep.csv", "out/misfit.csv", "out/horizons.csv", "out/windows.csv"})
     EXPECT_EQ(one.files.at(file), many.files.at(file)) << file;
   EXPECT_EQ(one.out, many.out);
 }
@@ -237,8 +238,7 @@ TEST(WellCommand, AFitWritesItsCurveAndTellsTheBestValueAfterTheSummary) {
   EXPECT_NE(run.out.find("\nbase Lower-Shale "), std::string::npos);
   EXPECT_NE(run.out.find("\n\nBest gradient factor: "), std::string::npos) << run.out;
   ASSERT_TRUE(run.files.count("fit.csv"));
-  EXPECT_TRUE(
-      run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
+  EXPECT_TRUE(run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
   // Every horizon of the well: the five tops and the base.
   const std::string& horizons = run.files.at("horizons.csv");
   for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,", "\r\nLower-Shale,",
@@ -297,6 +297,23 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
     EXPECT_NE(csv.find(std::string("gradient,") + never + ",Brae-Shale,ro_easy_pct,0.55,,"),
               std::string::npos)
         << never;
+  // The headers and the best values it quotes.
+  EXPECT_NE(guide.find("    " + csv.substr(0, csv.find("\r\n")) + "\n"), std::string::npos);
+  const std::string& misfits = sweep.files.at("misfit.csv");
+  EXPECT_NE(guide.find("`" + misfits.substr(0, misfits.find("\r\n")) + "`"), std::string::npos);
+  EXPECT_NE(guide.find("    " + last_line(sweep.out) + "\n"), std::string::npos)
+      << last_line(sweep.out);
+  // The map's sweep, drawn or not: the same summary.
+  const WellRun map = run_well(
+      {"example-well.txt", "--sweep", "gradient=0.8:1.3:0.025,erosion:1=0:1150:50"}, files);
+  ASSERT_EQ(map.status, 0) << map.err;
+  EXPECT_NE(guide.find("--sweep gradient=0.8:1.3:0.025,erosion:1=0:1150:50 --plot -o map\n"),
+            std::string::npos);
+  EXPECT_NE(guide.find("    " + last_line(map.out) + "\n"), std::string::npos)
+      << last_line(map.out);
+  const std::string& grid = map.files.at("misfit.csv");
+  EXPECT_NE(guide.find("`" + grid.substr(0, grid.find(",misfit,") + 8) + "...`"),
+            std::string::npos);
 }
 
 TEST(WellCommand, TheSummaryIsATableOfEveryHorizonTodayAndOfItsWindowTimes) {

@@ -99,8 +99,7 @@ TEST_F(RunStudy, TheSweepOfAShardIsWrittenWholeAsSweepCsvAndMisfitCsv) {
   ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
   const SweepRun expected = sweep_run(*request.sweep, {2, 3}, 1);
   std::ostringstream whole, misfits;
-  const SweepOutcome outcome =
-      run_sweep(file, {}, RoLaw::waples_1980, expected, whole, &misfits);
+  const SweepOutcome outcome = run_sweep(file, {}, RoLaw::waples_1980, expected, whole, &misfits);
   EXPECT_EQ(scratch.read("sweep.csv"), whole.str());
   EXPECT_EQ(scratch.read("misfit.csv"), misfits.str());
   EXPECT_EQ(names(), (std::vector<std::string>{"misfit.csv", "sweep.csv"}));

@@ -61,8 +61,8 @@ TEST(SweepSpec, TwoParametersMakeTheGridOfEveryPairTheSecondVaryingFastest) {
   ASSERT_EQ(spec.axes.size(), 2u);
   EXPECT_EQ(parameter_name(spec.axes[0].parameter), "gradient");
   EXPECT_EQ(parameter_name(spec.axes[1].parameter), "erosion:1");
-  const std::vector<SweepPoint> want = {{0.9, 0}, {0.9, 150}, {0.9, 300}, {1.0, 0}, {1.0, 150},
-                                        {1.0, 300}, {1.1, 0}, {1.1, 150}, {1.1, 300}};
+  const std::vector<SweepPoint> want = {{0.9, 0},   {0.9, 150}, {0.9, 300}, {1.0, 0},  {1.0, 150},
+                                        {1.0, 300}, {1.1, 0},   {1.1, 150}, {1.1, 300}};
   ASSERT_EQ(sweep_point_count(spec), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(sweep_point(spec, i), want[i]) << i;
@@ -92,8 +92,7 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
       {"gradient=25:40:-1", "STEP must be greater than 0"},
       {"gradient=40:25:1", "TO is less than FROM"},
       // Each value in the range of the well file's field (value_ranges.h).
-      {"gradient@1=-1:25:1",
-       "--sweep gradient@1=-1:25:1: -1 is not a gradient of 0 C/km or more"},
+      {"gradient@1=-1:25:1", "--sweep gradient@1=-1:25:1: -1 is not a gradient of 0 C/km or more"},
       {"heatflow@2=-5:25:1", "-5 is not a heat flow above 0 mW/m2"},
       {"heatflow@1=0:25:1", "0 is not a heat flow above 0 mW/m2"},
       // A factor on every regime: above 0.
@@ -135,7 +134,8 @@ TEST(SweepSpec, AsManyPairsAsTheMostValuesOfOneParameterAreAllowed) {
   ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed));
   EXPECT_EQ(sweep_point_count(std::get<SweepSpec>(parsed)), max_sweep_values);
   // Distinct parameters of one kind: a factor beside one regime's value.
-  EXPECT_TRUE(std::holds_alternative<SweepSpec>(parse_sweep_spec("gradient=1:2:1,gradient@1=20:30:5")));
+  EXPECT_TRUE(
+      std::holds_alternative<SweepSpec>(parse_sweep_spec("gradient=1:2:1,gradient@1=20:30:5")));
 }
 
 TEST(FitSpec, NamesTheParameterOrRefusesIt) {
@@ -143,8 +143,9 @@ TEST(FitSpec, NamesTheParameterOrRefusesIt) {
   EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow");
   EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
   const std::vector<Refusal> cases = {
-      {"depth", "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
-                "heatflow@N, surface, surface@N or erosion:N)"},
+      {"depth",
+       "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
+       "heatflow@N, surface, surface@N or erosion:N)"},
       {"gradient@0", "--fit gradient@0: N must be a whole number from 1 (the regime"},
       {"heatflow@x", "--fit heatflow@x: N must be a whole number from 1"},
       {"erosion", "--fit: unknown parameter 'erosion'"},

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"

@@ -34,7 +34,8 @@ TEST(SweepCheck, TheFirstValueWhoseTtiPassesA32BitRealIsNamed) {
     if (refused("gradient=" + std::to_string(k * 0.5) + ":" + std::to_string(k * 0.5) + ":1"))
       first = k * 0.5;
   ASSERT_GT(first, 2.0);
-  EXPECT_TRUE(error->message.starts_with("--sweep gradient " + text::shortest_text(first) + ": the TTI of horizon "))
+  EXPECT_TRUE(error->message.starts_with("--sweep gradient " + text::shortest_text(first) +
+                                         ": the TTI of horizon "))
       << error->message;
   EXPECT_NE(error->message.find("passes 3.4028235e+38, the largest 32-bit real"),
             std::string::npos);
@@ -51,13 +52,14 @@ TEST(SweepCheck, OfTwoParametersThePointIsTheFirstAlongEachInTurn) {
     if (refused("gradient=" + std::to_string(k) + ":" + std::to_string(k) + ":1,surface=600:600:1"))
       g = k;
   for (int k = 0; k <= 12 && s < 0; ++k)
-    if (refused("gradient=" + text::shortest_text(g) + ":" + text::shortest_text(g) + ":1,surface=" +
-                std::to_string(50 * k) + ":" + std::to_string(50 * k) + ":1"))
+    if (refused("gradient=" + text::shortest_text(g) + ":" + text::shortest_text(g) +
+                ":1,surface=" + std::to_string(50 * k) + ":" + std::to_string(50 * k) + ":1"))
       s = 50 * k;
   ASSERT_GT(g, 1.0);
   ASSERT_GE(s, 0.0);
-  EXPECT_TRUE(error->message.starts_with("--sweep gradient " + text::shortest_text(g) + ", surface " +
-                                         text::shortest_text(s) + " C: the TTI of horizon "))
+  EXPECT_TRUE(error->message.starts_with("--sweep gradient " + text::shortest_text(g) +
+                                         ", surface " + text::shortest_text(s) +
+                                         " C: the TTI of horizon "))
       << error->message << " (scan: " << g << ", " << s << ")";
 }
 

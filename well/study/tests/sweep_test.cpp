@@ -93,8 +93,8 @@ TEST_F(SweepTest, ShardsConcatenatedWithoutTheirHeadersEqualTheWholeSweep) {
       SweepFiles joined;
       for (std::size_t k = 1; k <= parts; ++k) {
         const SweepFiles part = sweep(spec, 3, Shard{k, parts});
-        for (auto [text, into] : {std::pair{&part.sweep, &joined.sweep},
-                                  std::pair{&part.misfit, &joined.misfit}}) {
+        for (auto [text, into] :
+             {std::pair{&part.sweep, &joined.sweep}, std::pair{&part.misfit, &joined.misfit}}) {
           const std::size_t header = text->find("\r\n") + 2;
           if (k == 1) *into = text->substr(0, header);
           ASSERT_EQ(text->substr(0, header), into->substr(0, header));
