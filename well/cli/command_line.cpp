@@ -56,7 +56,8 @@ constexpr auto options = std::to_array<OptionSpec>({
     {"--compaction", "", "MODE", "a well's compaction: porosity (default) or none", set_compaction},
     {"--fit", "", "WHAT", "fit gradient, heatflow or erosion:N to a well's data",
      set_study_option<study::set_fit>},
-    {"--sweep", "", "NAME=A:B:STEP", "models over gradient, heatflow, erosion:N or surface",
+    {"--sweep", "", "NAME=A:B:STEP[,NAME=A:B:STEP]",
+     "the grid of one or two parameters: gradient, erosion:N, ...",
      set_study_option<study::set_sweep>},
     {"--shard", "", "K/N", "run the K-th of N equal parts of the sweep",
      set_study_option<study::set_shard>},
@@ -73,7 +74,7 @@ constexpr auto options = std::to_array<OptionSpec>({
      set_study_option<study::set_walkers>},
     {"--seed", "", "S", "the seed of the samples or the chain (default 1)",
      set_study_option<study::set_seed>},
-    {"--plot", "", "", "draw the burial-history diagram (a window; files with -o)",
+    {"--plot", "", "", "draw the diagram (and a sweep's misfit map); files with -o",
      set_study_option<study::set_plot>},
     {"--ro", "", "MEASURE", "shade the diagram's windows by easy (%Ro, default) or tti",
      set_study_option<study::set_shading>},
@@ -179,7 +180,8 @@ std::string usage_text() {
       "       burial-well --history FILE --regime S,G [--regime S,G ...] [--feet]\n"
       "                   [--shale] [--exposed] [OPTION...]\n"
       "       burial-well WELL [--compaction porosity|none] [--fit WHAT]\n"
-      "                   [--sweep NAME=A:B:STEP [--shard K/N] [--threads N]]\n"
+      "                   [--sweep NAME=A:B:STEP[,NAME=A:B:STEP] [--shard K/N]\n"
+      "                   [--threads N]]\n"
       "                   [--plot [--ro easy|tti]] [OPTION...]\n"
       "       burial-well --burial-run DIR --plot [--svg] [--png] [--screen] [--force]\n"
       "                   [-o DIR]\n"

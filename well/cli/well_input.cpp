@@ -10,7 +10,7 @@
 #include "well/cli/study_refusal.h"
 #include "well/model/well_warnings.h"
 #include "well/study/study_request.h"
-#include "well/study/sweep.h"
+#include "well/study/sweep_check.h"
 
 namespace well {
 

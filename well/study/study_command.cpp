@@ -1,6 +1,7 @@
 #include "well/study/study_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "well/study/diagram_data.h"
 #include "well/study/ensemble_command.h"
 #include "well/study/fit.h"
+#include "well/study/misfit_map.h"
 #include "well/study/progress.h"
 #include "well/study/sweep.h"
 #include "well/study/well_view.h"
@@ -19,9 +21,74 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One of the study's pictures: its name in the messages and on out.
+struct PictureKind {
+  const char* short_name;  // "no window could be opened; writing the diagram to files instead"
+  const char* name;        // "the burial-history diagram: gnuplot could not draw it"
+  const char* caption;     // "Burial-history diagram: pictures/burial-history.svg"
+};
+constexpr PictureKind burial_picture{"diagram", "burial-history diagram", "Burial-history diagram"};
+constexpr PictureKind map_picture{"misfit map", "misfit map", "Misfit map"};
+
+// Draws a picture as `plot` asks: in a window when it says so and one can
+// be opened, else into files, and so every picture after it. 1 when it
+// cannot be drawn (the message on err).
+template <class Draw>
+int draw_picture(const PictureKind& kind, const Draw& draw, PlotRequest& plot, std::ostream& err,
+                 std::vector<DrawnPicture>& drawn) {
+  PlotOutcome outcome = draw(plot);
+  if (plot.screen && outcome.error) {
+    err << "burial-well: no window could be opened; writing the " << kind.short_name
+        << " to files instead\n";
+    plot.screen = false;
+    outcome = draw(plot);
+  }
+  if (outcome.error) {
+    err << "burial-well: the " << kind.name << ": " << *outcome.error << '\n';
+    return 1;
+  }
+  for (const fs::path& path : outcome.written) drawn.push_back({kind.caption, path});
+  return 0;
+}
+
+// The sweep, its files and its best point; the misfit map's misfits when
+// it is to be drawn.
+std::optional<MisfitMap> sweep_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+                                    const StudyRequest& request, const StudyContext& context,
+                                    output::OutputSet& files) {
+  std::ostream& err = *context.err;
+  const unsigned threads =
+      request.threads != 0 ? request.threads : std::max(1u, std::thread::hardware_concurrency());
+  const Shard shard = request.shard.value_or(Shard{1, 1});
+  SweepRun run = sweep_run(*request.sweep, shard, threads);
+  const bool measured = measurement_count(file) > 0;
+  // The map of a whole sweep only: a shard's part is not the surface.
+  run.keep_misfits = request.plot && measured && shard.count == 1;
+  if (run.keep_misfits && run.size() > max_map_points) {
+    err << "burial-well: warning: the misfit map is drawn for a sweep of at most " << max_map_points
+        << " points, and this one has " << run.size() << ": their misfits are in "
+        << misfit_file_name << "\n";
+    run.keep_misfits = false;
+  }
+  SweepProgress progress(err, context.err_is_terminal, run.size());
+  double last_seconds = 0;
+  run.progress = [&](std::size_t done, double seconds) {
+    progress.update(done, seconds);
+    last_seconds = seconds;
+  };
+  std::ostream& sweep_out = files.add(context.output_dir / sweep_file_name);
+  std::ostream* misfit_out = measured ? &files.add(context.output_dir / misfit_file_name) : nullptr;
+  const SweepOutcome outcome = run_sweep(file, options, law, run, sweep_out, misfit_out);
+  progress.finish(last_seconds);
+  if (!measured) return std::nullopt;
+  *context.out << '\n' << sweep_report(file, run, shard, outcome, misfit_file_name);
+  if (!run.keep_misfits) return std::nullopt;
+  return misfit_map(file, run.spec, outcome.misfits);
+}
+
 int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
                const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
-               std::vector<fs::path>& drawn) {
+               std::vector<DrawnPicture>& drawn) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
   if (request.fit) {
@@ -32,19 +99,8 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     if (const std::string warning = fit_warning(*request.fit, result, bounds); !warning.empty())
       err << "burial-well: " << warning;
   }
-  if (request.sweep) {
-    const unsigned threads =
-        request.threads != 0 ? request.threads : std::max(1u, std::thread::hardware_concurrency());
-    SweepRun run = sweep_run(*request.sweep, request.shard.value_or(Shard{1, 1}), threads);
-    SweepProgress progress(err, context.err_is_terminal, run.size());
-    double last_seconds = 0;
-    run.progress = [&](std::size_t done, double seconds) {
-      progress.update(done, seconds);
-      last_seconds = seconds;
-    };
-    run_sweep(file, options, law, run, files.add(context.output_dir / sweep_file_name));
-    progress.finish(last_seconds);
-  }
+  std::optional<MisfitMap> map;
+  if (request.sweep) map = sweep_into(file, options, law, request, context, files);
   run_ensembles(file, options, law, request,
                 {context.output_dir, context.out, context.err, context.err_is_terminal, &files});
   if (request.plot) {
@@ -57,17 +113,12 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
     PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
                      context.gnuplot, &files};
-    PlotOutcome outcome = plot_burial_diagram(diagram, plot);
-    if (plot.screen && outcome.error) {
-      err << "burial-well: no window could be opened; writing the diagram to files instead\n";
-      plot.screen = false;
-      outcome = plot_burial_diagram(diagram, plot);
+    const auto draw_diagram = [&](const PlotRequest& p) { return plot_burial_diagram(diagram, p); };
+    if (draw_picture(burial_picture, draw_diagram, plot, err, drawn) != 0) return 1;
+    if (map) {
+      const auto draw_map = [&](const PlotRequest& p) { return plot_misfit_map(*map, p); };
+      if (draw_picture(map_picture, draw_map, plot, err, drawn) != 0) return 1;
     }
-    if (outcome.error) {
-      err << "burial-well: the burial-history diagram: " << *outcome.error << '\n';
-      return 1;
-    }
-    drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
   }
   return 0;
 }
@@ -82,13 +133,13 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
   try {
     output::OutputSet files;
     files.make_directory(context.output_dir);
-    std::vector<fs::path> drawn;
+    std::vector<DrawnPicture> drawn;
     if (const int status = study_into(file, options, law, request, context, files, drawn))
       return status;
     files.commit();
     if (!drawn.empty()) *context.out << '\n';
-    for (const fs::path& picture : drawn)
-      *context.out << "Burial-history diagram: " << picture.string() << '\n';
+    for (const DrawnPicture& picture : drawn)
+      *context.out << picture.caption << ": " << picture.path.string() << '\n';
     return 0;
   } catch (const output::OutputError& error) {
     *context.err << "burial-well: " << error.what() << '\n';

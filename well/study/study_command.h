@@ -3,6 +3,7 @@
 // windows.csv: the fit, the sweep and the diagram.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -18,6 +19,18 @@ namespace well::study {
 
 inline constexpr const char* fit_file_name = "fit.csv";
 inline constexpr const char* sweep_file_name = "sweep.csv";
+inline constexpr const char* misfit_file_name = "misfit.csv";
+
+// The misfit map is drawn for a whole sweep of at most this many points
+// (its misfits are kept for it, and gnuplot contours them).
+inline constexpr std::size_t max_map_points = 1'000'000;
+
+// A picture the study drew into a file, and what it shows: "Burial-history
+// diagram", "Misfit map".
+struct DrawnPicture {
+  std::string caption;
+  std::filesystem::path path;
+};
 
 // Where the study writes and what it says.
 struct StudyContext {
@@ -27,18 +40,20 @@ struct StudyContext {
   bool err_is_terminal = false;  // the progress line rewritten in place
   std::string gnuplot = "gnuplot";
   // The run's set of output files, which the study's files join, and where
-  // the diagram's pictures are listed, to be named once the set is in
-  // place. Without a set the study's files are a set of their own, put in
-  // place at its end, and the pictures are named on out.
+  // the pictures are listed, to be named once the set is in place. Without
+  // a set the study's files are a set of their own, put in place at its
+  // end, and the pictures are named on out.
   output::OutputSet* files = nullptr;
-  std::vector<std::filesystem::path>* drawn = nullptr;
+  std::vector<DrawnPicture>* drawn = nullptr;
 };
 
 // Runs the fit, the sweep and the diagram that the request asks for, in
-// that order, writing fit.csv, sweep.csv and the diagram's pictures into
-// the output directory. Returns the exit status: 0, or 1 when the diagram
-// cannot be drawn (the message on err). Throws output::OutputError when a
-// file cannot be written.
+// that order, writing fit.csv, sweep.csv (and misfit.csv for a well with
+// measurements) and the pictures into the output directory: the diagram,
+// and after a whole sweep of a well with measurements the misfit map. The
+// best point of the sweep is told on out. Returns the exit status: 0, or 1
+// when a picture cannot be drawn (the message on err). Throws
+// output::OutputError when a file cannot be written.
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
               const StudyRequest& request, const StudyContext& context);
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "text/number_text.h"
 #include "well/study/well_view.h"
@@ -28,16 +29,15 @@ int decimals_of(std::string_view text) {
   return dot == std::string_view::npos ? 0 : static_cast<int>(text.size() - dot - 1);
 }
 
-}  // namespace
-
-std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
-  const std::string whole = "--sweep " + std::string(text);
+// One range, NAME=FROM:TO:STEP; `whole` names it in the messages.
+std::variant<SweepAxis, StudyError> parse_sweep_axis(std::string_view text,
+                                                     const std::string& whole) {
   const auto eq = text.find('=');
   if (eq == std::string_view::npos) return StudyError{2, whole + ": expected NAME=FROM:TO:STEP"};
   auto parameter = parse_parameter(text.substr(0, eq), "--sweep");
   if (auto* error = std::get_if<StudyError>(&parameter)) return *error;
-  SweepSpec spec;
-  spec.parameter = std::get<StudyParameter>(parameter);
+  SweepAxis axis;
+  axis.parameter = std::get<StudyParameter>(parameter);
 
   std::string_view range = text.substr(eq + 1);
   std::string_view fields[3];
@@ -57,23 +57,51 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
           2, whole + ": " + names[i] + " '" + std::string(fields[i]) + "' is not a number"};
     values[i] = *value;
   }
-  spec.from = values[0];
-  spec.to = values[1];
-  spec.step = values[2];
-  if (spec.step <= 0) return StudyError{2, whole + ": STEP must be greater than 0"};
-  if (spec.to < spec.from) return StudyError{2, whole + ": TO is less than FROM"};
-  spec.decimals = 0;
+  axis.from = values[0];
+  axis.to = values[1];
+  axis.step = values[2];
+  if (axis.step <= 0) return StudyError{2, whole + ": STEP must be greater than 0"};
+  if (axis.to < axis.from) return StudyError{2, whole + ": TO is less than FROM"};
+  axis.decimals = 0;
   for (const auto& field : fields) {
     const int d = decimals_of(field);
-    spec.decimals = (d < 0 || spec.decimals < 0) ? -1 : std::max(spec.decimals, d);
+    axis.decimals = (d < 0 || axis.decimals < 0) ? -1 : std::max(axis.decimals, d);
   }
-  if (spec.decimals > 12) spec.decimals = -1;
-  if ((spec.to - spec.from) / spec.step >= static_cast<double>(max_sweep_values))
+  if (axis.decimals > 12) axis.decimals = -1;
+  if ((axis.to - axis.from) / axis.step >= static_cast<double>(max_sweep_values))
     return StudyError{2, whole + ": more than " + std::to_string(max_sweep_values) + " values"};
-  for (const std::size_t end : {std::size_t{0}, sweep_value_count(spec) - 1}) {
-    if (const auto fault = value_fault(spec.parameter, sweep_value(spec, end)))
+  for (const std::size_t end : {std::size_t{0}, sweep_value_count(axis) - 1}) {
+    if (const auto fault = value_fault(axis.parameter, sweep_value(axis, end)))
       return StudyError{2, whole + ": " + *fault};
   }
+  return axis;
+}
+
+}  // namespace
+
+std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
+  const std::string whole = "--sweep " + std::string(text);
+  SweepSpec spec;
+  std::vector<StudyParameter> parameters;
+  std::size_t points = 1;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', begin), text.size());
+    if (spec.axes.size() == max_sweep_parameters)
+      return StudyError{2, whole + ": at most " + std::to_string(max_sweep_parameters) +
+                               " parameters, NAME=FROM:TO:STEP,NAME=FROM:TO:STEP"};
+    const std::string_view range = text.substr(begin, comma - begin);
+    // A range is named on its own, unless it is empty ("gradient=1:2:1,").
+    auto axis = parse_sweep_axis(range, range.empty() ? whole : "--sweep " + std::string(range));
+    if (auto* error = std::get_if<StudyError>(&axis)) return *error;
+    spec.axes.push_back(std::get<SweepAxis>(axis));
+    parameters.push_back(spec.axes.back().parameter);
+    points *= sweep_value_count(spec.axes.back());  // each at most max_sweep_values
+    begin = comma + 1;
+  }
+  if (auto error = check_distinct(parameters, "--sweep")) return *std::move(error);
+  if (points > max_sweep_values)
+    return StudyError{2, whole + ": " + std::to_string(points) + " pairs of values, more than " +
+                             std::to_string(max_sweep_values)};
   return spec;
 }
 
@@ -100,16 +128,65 @@ std::variant<unsigned, StudyError> parse_threads(std::string_view text) {
   return *n;
 }
 
-std::size_t sweep_value_count(const SweepSpec& spec) {
-  const double steps = (spec.to - spec.from) / spec.step;
+std::size_t sweep_value_count(const SweepAxis& axis) {
+  const double steps = (axis.to - axis.from) / axis.step;
   return static_cast<std::size_t>(std::floor(steps + 1e-9 * std::max(1.0, steps))) + 1;
 }
 
-double sweep_value(const SweepSpec& spec, std::size_t i) {
-  const double value = spec.from + static_cast<double>(i) * spec.step;
-  if (spec.decimals < 0) return value;
-  const double scale = std::pow(10.0, spec.decimals);
+double sweep_value(const SweepAxis& axis, std::size_t i) {
+  const double value = axis.from + static_cast<double>(i) * axis.step;
+  if (axis.decimals < 0) return value;
+  const double scale = std::pow(10.0, axis.decimals);
   return std::round(value * scale) / scale;
+}
+
+std::vector<double> sweep_values(const SweepAxis& axis) {
+  std::vector<double> values(sweep_value_count(axis));
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = sweep_value(axis, i);
+  return values;
+}
+
+std::size_t sweep_point_count(const SweepSpec& spec) {
+  std::size_t count = spec.axes.empty() ? 0 : 1;
+  for (const SweepAxis& axis : spec.axes) count *= sweep_value_count(axis);
+  return count;
+}
+
+SweepIndices sweep_indices(const SweepSpec& spec, std::size_t i) {
+  SweepIndices indices{};
+  for (std::size_t k = spec.axes.size(); k-- > 0;) {
+    const std::size_t count = sweep_value_count(spec.axes[k]);
+    indices[k] = i % count;
+    i /= count;
+  }
+  return indices;
+}
+
+SweepPoint sweep_point_at(const SweepSpec& spec, const SweepIndices& indices) {
+  SweepPoint point{};
+  for (std::size_t k = 0; k < spec.axes.size(); ++k)
+    point[k] = sweep_value(spec.axes[k], indices[k]);
+  return point;
+}
+
+SweepPoint sweep_point(const SweepSpec& spec, std::size_t i) {
+  return sweep_point_at(spec, sweep_indices(spec, i));
+}
+
+void apply_point(const SweepSpec& spec, const SweepPoint& point, ModelOptions& options) {
+  for (std::size_t k = 0; k < spec.axes.size(); ++k)
+    apply_value(spec.axes[k].parameter, point[k], options);
+}
+
+std::string point_text(const SweepSpec& spec, const SweepPoint& point, const WellFile& file) {
+  std::string text;
+  for (std::size_t k = 0; k < spec.axes.size(); ++k) {
+    const StudyParameter& parameter = spec.axes[k].parameter;
+    if (k > 0) text += ", ";
+    text += parameter_name(parameter) + " " + text::shortest_text(point[k]);
+    if (const std::string unit = parameter_unit(parameter, file); !unit.empty()) text += " " + unit;
+  }
+  return text;
 }
 
 IndexRange shard_range(std::size_t count, const Shard& shard) {

@@ -175,17 +175,10 @@ std::optional<StudyError> check_request(const StudyRequest& request, const WellF
                                ": the well has no measured %Ro or temperature to fit"};
   }
   if (request.sweep) {
-    if (auto error = check_parameter(request.sweep->parameter, file, "--sweep")) return error;
-    // Every value of the whole sweep, whatever the shard, must fit the well:
-    // an erosion grows harder to fit as it grows.
-    if (request.sweep->parameter.kind == StudyParameter::Kind::erosion) {
-      ModelOptions options;
-      apply_value(request.sweep->parameter,
-                  sweep_value(*request.sweep, sweep_value_count(*request.sweep) - 1), options);
-      if (auto error = check_options(file, options))
-        return StudyError{
-            1, "--sweep " + parameter_name(request.sweep->parameter) + ": " + describe(*error)};
-    }
+    // The values the well takes are checked at every corner of the grid
+    // before the sweep runs (check_sweep_values).
+    for (const SweepAxis& axis : request.sweep->axes)
+      if (auto error = check_parameter(axis.parameter, file, "--sweep")) return error;
   }
   return std::nullopt;
 }

@@ -8,50 +8,23 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "text/csv_record.h"
 #include "text/number_text.h"
+#include "well/study/sweep_rows.h"
+#include "well/study/well_view.h"
 
 namespace well::study {
 
-namespace {
-
-const char* measure_name(Measure measure) {
-  return measure == Measure::tti ? "tti" : "ro_easy_pct";
-}
-
-}  // namespace
-
-void sweep_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
-                const StudyParameter& parameter, double value, ModelBuffers& buffers,
-                std::string& rows) {
-  ModelOptions with_value = options;
-  apply_value(parameter, value, with_value);
-  model_well(file, with_value, buffers.result);
-  std::string prefix;
-  text::append_csv_field(prefix, parameter_name(parameter));
-  prefix += ',';
-  prefix += text::shortest_text(value);
-  prefix += ',';
-  for (const HorizonPath& horizon : buffers.result.horizons) {
-    horizon_maturity(horizon.path, law, buffers.maturity);
-    for (const Crossing& crossing : buffers.maturity.crossings) {
-      rows += prefix;
-      text::append_csv_field(rows, horizon.name);
-      rows += ',';
-      rows += measure_name(crossing.threshold.measure);
-      rows += ',';
-      rows += text::shortest_text(crossing.threshold.value);
-      rows += ',';
-      if (crossing.time_ma) rows += text::fixed_text(*crossing.time_ma, crossing_decimals);
-      rows += text::csv_line_end;
-    }
-  }
-}
-
-void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepRun& run,
-               std::ostream& out) {
-  out << sweep_csv_header << text::csv_line_end;
+SweepOutcome run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law,
+                       const SweepRun& run, std::ostream& out, std::ostream* misfit_out) {
+  const bool with_misfit = measurement_count(file) > 0;
+  if (!with_misfit) misfit_out = nullptr;
+  out << sweep_csv_header(run.spec) << text::csv_line_end;
+  if (misfit_out) *misfit_out << misfit_csv_header(run.spec) << text::csv_line_end;
+  SweepOutcome outcome;
+  if (run.keep_misfits) outcome.misfits.reserve(run.size());
   const std::size_t total = run.size();
   const auto start = std::chrono::steady_clock::now();
   const auto seconds = [&] {
@@ -60,11 +33,11 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
   const unsigned workers =
       static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(run.threads, total)));
 
-  // The rows of the values not yet written, in a ring of slots.
+  // The rows of the points not yet written, in a ring of slots.
   const std::size_t window = std::max<std::size_t>(64, 16 * static_cast<std::size_t>(workers));
-  std::vector<std::string> rows(window);
+  std::vector<PointRows> rows(window);
   std::vector<char> ready(window, 0);
-  std::size_t written = 0;  // values whose rows are out (guarded by mutex)
+  std::size_t written = 0;  // points whose rows are out (guarded by mutex)
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::condition_variable done_one;  // a slot was filled, or a worker ended
@@ -74,7 +47,7 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
 
   const auto work = [&] {
     ModelBuffers buffers;
-    std::string text;
+    PointRows point;
     try {
       for (std::size_t i = next++; i < total; i = next++) {
         {
@@ -82,11 +55,10 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
           room.wait(lock, [&] { return i < written + window || failure; });
           if (failure) break;
         }
-        text.clear();
-        sweep_rows(file, options, law, run.parameter, sweep_value(run.spec, run.range.begin + i),
-                   buffers, text);
+        point_rows(file, options, law, run.spec, sweep_point(run.spec, run.range.begin + i),
+                   with_misfit, buffers, point);
         std::lock_guard lock(mutex);
-        rows[i % window].swap(text);
+        std::swap(rows[i % window], point);
         ready[i % window] = 1;
         done_one.notify_one();
       }
@@ -104,26 +76,35 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
   pool.reserve(workers);
   for (unsigned w = 0; w < workers; ++w) pool.emplace_back(work);
 
-  std::string text;
+  PointRows point;
   std::unique_lock lock(mutex);
   while (true) {
     done_one.wait_for(lock, std::chrono::milliseconds(100));
     while (written < total && ready[written % window] && !failure) {
-      text.swap(rows[written % window]);
+      std::swap(point, rows[written % window]);
       ready[written % window] = 0;
+      const std::size_t index = run.range.begin + written;
       ++written;
       room.notify_all();
       lock.unlock();
       try {
-        out << text;
+        out << point.sweep;
+        if (misfit_out) *misfit_out << point.misfit;
       } catch (...) {
         // A write that fails (a full device) ends the sweep here: the
-        // workers stop at their next value.
+        // workers stop at their next point.
         lock.lock();
         if (!failure) failure = std::current_exception();
         room.notify_all();
         break;
       }
+      // The least misfit that is a number, the first of the grid to have it.
+      if (std::isfinite(point.combined) &&
+          (!outcome.best || point.combined < outcome.best_misfit)) {
+        outcome.best = index;
+        outcome.best_misfit = point.combined;
+      }
+      if (run.keep_misfits) outcome.misfits.push_back(point.combined);
       lock.lock();
     }
     const bool all_done = finished_workers == workers;
@@ -138,68 +119,34 @@ void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, con
   lock.unlock();
   pool.clear();
   if (failure) std::rethrow_exception(failure);
+  return outcome;
 }
 
 SweepRun sweep_run(const SweepSpec& spec, const Shard& shard, unsigned threads) {
-  return {spec.parameter, spec, shard_range(sweep_value_count(spec), shard), threads, {}};
+  return {spec, shard_range(sweep_point_count(spec), shard), threads, false, {}};
 }
 
 namespace {
 
-// The first horizon and time of the model with the value at which the TTI
-// is no longer a 32-bit real, in words; nothing when there is none.
-std::optional<std::string> tti_overflow(const WellFile& file, const ModelOptions& options,
-                                        const StudyParameter& parameter, double value) {
-  ModelOptions with_value = options;
-  apply_value(parameter, value, with_value);
-  const WellResult model = model_well(file, with_value);
-  HorizonMaturity maturity;
-  for (const HorizonPath& horizon : model.horizons) {
-    horizon_maturity(horizon.path, RoLaw::waples_1980, maturity);
-    for (std::size_t k = 0; k < maturity.points.size(); ++k) {
-      if (std::isfinite(maturity.points[k].tti)) continue;
-      return "the TTI of horizon " + horizon.name + " passes " +
-             text::shortest_text(std::numeric_limits<float>::max()) +
-             ", the largest 32-bit real, at " + text::shortest_text(horizon.path[k].time_ma) +
-             " Ma: the path is far hotter or longer than a basin's";
-    }
-  }
-  return std::nullopt;
+std::string number(double value) {
+  return text::rounded_text(value, 4);
 }
 
 }  // namespace
 
-std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFile& file,
-                                             const ModelOptions& options) {
-  const std::size_t count = sweep_value_count(spec);
-  const auto named = [&](double value) {
-    return "--sweep " + parameter_name(spec.parameter) + " " + text::shortest_text(value) + ": ";
-  };
-  for (const std::size_t end : {std::size_t{0}, count - 1}) {
-    ModelOptions with_value = options;
-    apply_value(spec.parameter, sweep_value(spec, end), with_value);
-    if (const auto error = check_options(file, with_value))
-      return StudyError{1, named(sweep_value(spec, end)) + describe(*error)};
-  }
-  if (!tti_overflow(file, options, spec.parameter, sweep_value(spec, count - 1))) return {};
-  // The first value that overflows: the last does, and every one after a
-  // value that does.
-  std::size_t good = 0, bad = count - 1;
-  if (tti_overflow(file, options, spec.parameter, sweep_value(spec, 0))) bad = 0;
-  while (bad > good + 1) {
-    const std::size_t middle = good + (bad - good) / 2;
-    (tti_overflow(file, options, spec.parameter, sweep_value(spec, middle)) ? bad : good) = middle;
-  }
-  const double value = sweep_value(spec, bad);
-  return StudyError{1, named(value) + *tti_overflow(file, options, spec.parameter, value)};
-}
-
-std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard) {
-  const IndexRange range = shard_range(sweep_value_count(spec), shard);
-  std::vector<double> values;
-  values.reserve(range.end - range.begin);
-  for (std::size_t i = range.begin; i < range.end; ++i) values.push_back(sweep_value(spec, i));
-  return values;
+std::string sweep_report(const WellFile& file, const SweepRun& run, const Shard& shard,
+                         const SweepOutcome& outcome, std::string_view misfit_file) {
+  std::string line = "Best of ";
+  if (shard.count > 1)
+    line += "shard " + std::to_string(shard.index) + "/" + std::to_string(shard.count) + " of ";
+  line += "the sweep: ";
+  const std::string models = std::to_string(run.size()) + (run.size() == 1 ? " model" : " models");
+  if (!outcome.best)
+    return line + "none, no model gives a misfit that is a number (" + models + ")\n";
+  line += point_text(run.spec, sweep_point(run.spec, *outcome.best), file);
+  return line + " (misfit " + number(outcome.best_misfit) + "; " + models + ", the " +
+         (run.spec.axes.size() > 1 ? "surface" : "curve") + " in " + std::string(misfit_file) +
+         ")\n";
 }
 
 }  // namespace well::study

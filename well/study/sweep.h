@@ -1,13 +1,15 @@
-// A sweep: one whole model of the well for each value of a parameter, the
-// window times of every horizon written as the rows of sweep.csv in value
-// order, whatever the number of threads.
+// A sweep: one whole model of the well for each point of a grid of one or
+// two parameters' values, the rows of each point written to sweep.csv (and
+// misfit.csv) in grid order, whatever the number of threads.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "well/maturity/horizon_maturity.h"
@@ -16,25 +18,12 @@
 
 namespace well::study {
 
-inline constexpr const char* sweep_csv_header = "parameter,value,horizon,measure,threshold,time_ma";
-
-// The buffers one model reuses from one value to the next.
-struct ModelBuffers {
-  WellResult result;
-  HorizonMaturity maturity;
-};
-
-// One whole model (burial, temperatures, TTI and Easy%Ro of every horizon)
-// with the value, its rows appended to `rows`.
-void sweep_rows(const WellFile& file, const ModelOptions& options, RoLaw law,
-                const StudyParameter& parameter, double value, ModelBuffers& buffers,
-                std::string& rows);
-
 struct SweepRun {
-  StudyParameter parameter;
-  SweepSpec spec;        // the values: sweep_value(spec, i) ...
+  SweepSpec spec;        // the points: sweep_point(spec, i) ...
   IndexRange range;      // ... for i from range.begin up to range.end
   unsigned threads = 1;  // models computed at once
+  // Every point's misfit kept in the outcome, for the map.
+  bool keep_misfits = false;
   // Told how many models are done after how many seconds, from the calling
   // thread, every tenth of a second or so; may be empty.
   std::function<void(std::size_t done, double seconds)> progress;
@@ -42,29 +31,32 @@ struct SweepRun {
   std::size_t size() const { return range.end - range.begin; }
 };
 
-// The run of one shard of a sweep.
+// The run of one shard of a sweep: a part of the grid's points in order.
 SweepRun sweep_run(const SweepSpec& spec, const Shard& shard, unsigned threads);
 
-// Writes the header and the rows of every value to `out`, in value order.
-// The models are shared among the threads, one model per task; the rows of
-// a value are written as soon as those of every value before it are, and
-// no thread runs more than a few hundred values ahead of the writing, so
-// that memory stays bounded however long the sweep.
-void run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law, const SweepRun& run,
-               std::ostream& out);
+// What a sweep of a well with measurements found.
+struct SweepOutcome {
+  std::optional<std::size_t> best;  // the grid index of the least misfit that is a number
+  double best_misfit = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> misfits;  // keep_misfits: each point's of the run in order (NaN: none)
+};
 
-// Refuses (status 1) a sweep that holds a value the well's single run
-// would refuse, whatever the shard: one check_options refuses (an erosion
-// thicker than the units before it), or one at which a horizon's TTI
-// passes the largest 32-bit real, in which burial keeps it. The
-// temperature of every point grows with the gradient, the heat flow, the
-// surface temperature and the eroded thickness, and the TTI with it: the
-// ends of the sweep are checked, and the first value whose TTI passes is
-// found by bisection.
-std::optional<StudyError> check_sweep_values(const SweepSpec& spec, const WellFile& file,
-                                             const ModelOptions& options);
+// Writes the header and the rows of every point to `out` (sweep.csv), and
+// when the well has measurements (measurement_count) and `misfit_out` is
+// given, misfit.csv's header and rows to it, in grid order. The models are
+// shared among the threads, one model per task; the rows of a point are
+// written as soon as those of every point before it are, and no thread
+// runs more than a few hundred points ahead of the writing, so that memory
+// stays bounded however long the sweep. The least misfit's point is the
+// first of the grid to have it.
+SweepOutcome run_sweep(const WellFile& file, const ModelOptions& options, RoLaw law,
+                       const SweepRun& run, std::ostream& out, std::ostream* misfit_out = nullptr);
 
-// The values of a sweep that one shard runs.
-std::vector<double> shard_values(const SweepSpec& spec, const Shard& shard);
+// The line for standard output after a sweep of a well with measurements,
+// misfit.csv being `misfit_file`: "Best of the sweep: gradient 1.1,
+// erosion:1 1200 m (misfit 3.9; 441 models, the surface in misfit.csv)";
+// "Best of shard 2/3 of the sweep: ..." for a part.
+std::string sweep_report(const WellFile& file, const SweepRun& run, const Shard& shard,
+                         const SweepOutcome& outcome, std::string_view misfit_file);
 
 }  // namespace well::study

@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"w.txt", "--sweep", "gradient@1=30:1000:10", "--shard", "1/50"},
                 {{"w.txt", good_well}},
                 1,
-                "--sweep gradient@1 470: the TTI of horizon base A passes 3.4028235e+38, the largest "
+                "--sweep gradient@1 470 C/km: the TTI of horizon base A passes 3.4028235e+38, the "
+                "largest "
                 "32-bit real, at 0 Ma"}),
     case_name);
 

@@ -30,8 +30,8 @@ const std::string files_well =
     "temperature 1800 75\n";
 
 const std::vector<std::string> every_file = {
-    "horizons.csv", "windows.csv",        "calibration.csv",   "fit.csv",
-    "sweep.csv",    "burial-history.svg", "burial-history.png"};
+    "horizons.csv", "windows.csv",        "calibration.csv",    "fit.csv",        "sweep.csv",
+    "misfit.csv",   "burial-history.svg", "burial-history.png", "misfit-map.svg", "misfit-map.png"};
 
 bool have_gnuplot() {
   return std::system("command -v gnuplot >/dev/null 2>&1") == 0;
@@ -99,8 +99,8 @@ const std::vector<std::string> long_sweep = {
 // fails, and no file of the set is replaced.
 TEST(RunFiles, AFailureAnywhereInTheRunReplacesNoFileOfTheSet) {
   if (!have_gnuplot()) GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox)";
-  for (const char* blocked :
-       {"windows.csv", "calibration.csv", "fit.csv", "sweep.csv", "burial-history.png"}) {
+  for (const char* blocked : {"windows.csv", "calibration.csv", "fit.csv", "sweep.csv",
+                              "misfit.csv", "burial-history.png", "misfit-map.png"}) {
     OldSet set;
     fs::remove(set.out() / blocked);
     fs::create_directory(set.out() / blocked);

@@ -44,8 +44,9 @@ TEST(SweepValues, ASweepTakesExactlyTheGradientsThatTheWellFileTakes) {
                 std::string::npos)
           << swept.files.at("sweep.csv");
     } else {
-      EXPECT_NE(swept.err.find("--sweep gradient@1 " + c.gradient + ": the TTI of horizon base A"),
-                std::string::npos)
+      EXPECT_NE(
+          swept.err.find("--sweep gradient@1 " + c.gradient + " C/km: the TTI of horizon base A"),
+          std::string::npos)
           << swept.err;
       EXPECT_EQ(swept.files.size(), 1u) << "a file was written";
     }

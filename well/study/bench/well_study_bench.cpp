@@ -16,6 +16,7 @@
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 #include "well/study/sweep.h"
+#include "well/study/sweep_rows.h"
 
 namespace {
 
@@ -98,6 +99,33 @@ void BM_Sweep(benchmark::State& state) {
   state.counters["csv_mb"] =
       static_cast<double>(counter.bytes) / static_cast<double>(state.iterations()) / 1e6;
 }
+// One point of a sweep on one core: its rows alone (the well without
+// measurements), and with its misfit (the same well with ten measured %Ro
+// and ten temperatures, which takes a second run with probes at the %Ro):
+// the ratio is the misfit's cost.
+void BM_SweepPoint(benchmark::State& state) {
+  WellFile well = bench_well();
+  const bool measured = state.range(0) == 1;
+  if (measured) {
+    std::ifstream in(WELL_STUDY_BENCH_WELL, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (int k = 1; k <= 10; ++k)
+      text += "ro " + std::to_string(450 * k) + " " + std::to_string(0.3 + 0.05 * k) +
+              "\ntemperature " + std::to_string(450 * k) + " " + std::to_string(20 + 14 * k) + "\n";
+    well = std::get<WellFile>(parse_well_file(text));
+  }
+  const auto spec = std::get<study::SweepSpec>(study::parse_sweep_spec("gradient=1.1:1.1:1"));
+  study::ModelBuffers buffers;
+  study::PointRows rows;
+  for (auto _ : state) {
+    study::point_rows(well, {}, RoLaw::waples_1980, spec, study::sweep_point(spec, 0), measured,
+                      buffers, rows);
+    benchmark::DoNotOptimize(rows.sweep.data());
+  }
+  state.SetLabel(measured ? "rows and misfit" : "rows");
+}
+BENCHMARK(BM_SweepPoint)->ArgName("measured")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // 0: every core of the machine.
 BENCHMARK(BM_Sweep)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(
     benchmark::kMillisecond);

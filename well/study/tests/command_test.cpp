@@ -72,7 +72,31 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
       {"sweep beyond what can be eroded",
        {"w.txt", "--sweep", "erosion:1=0:9000:1000"},
        1,
-       "--sweep erosion:1: "},
+       "--sweep erosion:1 9000 m: line 9, THICKNESS: removes more than there is"},
+      {"sweep of one parameter twice",
+       {"w.txt", "--sweep", "erosion:1=0:100:50,erosion:1=0:200:50"},
+       2,
+       "--sweep erosion:1: named twice"},
+      {"sweep of three parameters",
+       {"w.txt", "--sweep", "gradient=1:2:1,surface=5:9:1,erosion:1=0:100:50"},
+       2,
+       "at most 2 parameters"},
+      {"sweep whose second range is wrong",
+       {"w.txt", "--sweep", "gradient=1:2:1,surface=9:5:1"},
+       2,
+       "--sweep surface=9:5:1: TO is less than FROM"},
+      {"sweep of two with an erosion the well lacks",
+       {"w.txt", "--sweep", "gradient=1:2:1,erosion:2=0:100:50"},
+       1,
+       "--sweep erosion:2: the well has 1 erosion event"},
+      {"sweep of two beyond what can be eroded",
+       {"w.txt", "--sweep", "gradient=0.9:1.1:0.1,erosion:1=0:9000:1000"},
+       1,
+       "--sweep gradient 0.9, erosion:1 9000 m: line 9, THICKNESS: removes more"},
+      {"sweep of two so hot that the TTI passes a 32-bit real",
+       {"w.txt", "--sweep", "gradient=1:20:1,surface=0:100:50"},
+       1,
+       ": the TTI of horizon "},
       {"fit with a path",
        {"--path", "p.csv", "--fit", "gradient"},
        2,
@@ -108,8 +132,8 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
 }
 
 TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
-  const std::vector<std::string> sweep = {"w.txt", "--sweep", "gradient=0.8:1.2:0.002", "-o",
-                                          "out"};
+  const std::vector<std::string> sweep = {"w.txt", "--sweep",
+                                          "gradient=0.8:1.2:0.01,erosion:1=0:500:100", "-o", "out"};
   auto with = [&](const char* threads) {
     std::vector<std::string> args = sweep;
     args.insert(args.end(), {"--threads", threads});
@@ -121,30 +145,93 @@ TEST(WellCommand, ASweepIsTheSameOnOneThreadAndOnMany) {
   ASSERT_EQ(many.status, 0) << many.err;
   ASSERT_TRUE(one.files.count("out/sweep.csv"));
   EXPECT_GT(one.files.at("out/sweep.csv").size(), 100000u);
-  EXPECT_EQ(one.files.at("out/sweep.csv"), many.files.at("out/sweep.csv"));
-  for (const char* file : {"out/horizons.csv", "out/windows.csv"})
+  for (const char* file :
+       {"out/sweep.csv", "out/misfit.csv", "out/horizons.csv", "out/windows.csv"})
     EXPECT_EQ(one.files.at(file), many.files.at(file)) << file;
+  EXPECT_EQ(one.out, many.out);
 }
 
 TEST(WellCommand, ShardsConcatenatedWithoutTheirHeadersEqualTheWholeSweep) {
-  const std::string spec = "erosion:1=0:600:10";  // 61 values
-  const WellRun whole = run_well({"w.txt", "--sweep", spec}, {{"w.txt", well_text}});
-  ASSERT_EQ(whole.status, 0) << whole.err;
-  const std::string& expected = whole.files.at("sweep.csv");
-  const std::string header = "parameter,value,horizon,measure,threshold,time_ma\r\n";
-  ASSERT_TRUE(expected.starts_with(header));
-  for (int parts : {2, 4, 7}) {
-    std::string joined = header;
-    for (int k = 1; k <= parts; ++k) {
-      const std::string shard = std::to_string(k) + "/" + std::to_string(parts);
-      const WellRun part =
-          run_well({"w.txt", "--sweep", spec, "--shard", shard}, {{"w.txt", well_text}});
-      ASSERT_EQ(part.status, 0) << part.err;
-      const std::string& text = part.files.at("sweep.csv");
-      ASSERT_TRUE(text.starts_with(header)) << shard;
-      joined += text.substr(header.size());
+  struct Case {
+    std::string spec;
+    std::string header, misfit_header;
+  };
+  const std::vector<Case> cases = {
+      {"erosion:1=0:600:10",  // 61 values
+       "parameter,value,horizon,measure,threshold,time_ma,ro_easy_pct,temperature_c,misfit\r\n",
+       "erosion:1,misfit,misfit_ro,misfit_temperature,misfit_bht\r\n"},
+      {"surface=5:15:2,erosion:1=0:600:100",  // 6 x 7 points
+       "parameter,value,parameter_2,value_2,horizon,measure,threshold,time_ma,ro_easy_pct,"
+       "temperature_c,misfit\r\n",
+       "surface,erosion:1,misfit,misfit_ro,misfit_temperature,misfit_bht\r\n"}};
+  for (const Case& c : cases) {
+    const WellRun whole = run_well({"w.txt", "--sweep", c.spec}, {{"w.txt", well_text}});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_TRUE(whole.files.at("sweep.csv").starts_with(c.header)) << c.spec;
+    ASSERT_TRUE(whole.files.at("misfit.csv").starts_with(c.misfit_header)) << c.spec;
+    for (int parts : {2, 4, 7}) {
+      std::string joined = c.header, joined_misfit = c.misfit_header;
+      for (int k = 1; k <= parts; ++k) {
+        const std::string shard = std::to_string(k) + "/" + std::to_string(parts);
+        const WellRun part =
+            run_well({"w.txt", "--sweep", c.spec, "--shard", shard}, {{"w.txt", well_text}});
+        ASSERT_EQ(part.status, 0) << part.err;
+        const std::string& text = part.files.at("sweep.csv");
+        const std::string& misfit = part.files.at("misfit.csv");
+        ASSERT_TRUE(text.starts_with(c.header)) << shard;
+        ASSERT_TRUE(misfit.starts_with(c.misfit_header)) << shard;
+        joined += text.substr(c.header.size());
+        joined_misfit += misfit.substr(c.misfit_header.size());
+        EXPECT_NE(part.out.find("\nBest of shard " + shard + " of the sweep: "), std::string::npos)
+            << part.out;
+      }
+      EXPECT_EQ(joined, whole.files.at("sweep.csv")) << c.spec << " in " << parts << " shards";
+      EXPECT_EQ(joined_misfit, whole.files.at("misfit.csv"))
+          << c.spec << " in " << parts << " shards";
     }
-    EXPECT_EQ(joined, expected) << parts << " shards";
+  }
+}
+
+// The sweep of the file's own values (a factor of 1) beside the run's own
+// files: each row holds its horizon's today as horizons.csv does, its
+// window as windows.csv does.
+TEST(WellCommand, ASweepsRowsHoldTheHorizonsTodayAsHorizonsCsvDoes) {
+  const WellRun plain = run_well({"w.txt", "--sweep", "gradient=1:1:1"}, {{"w.txt", well_text}});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const auto split = [](std::string line) {
+    if (line.ends_with('\r')) line.pop_back();
+    std::vector<std::string> fields;
+    std::istringstream in(line + ',');
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+  };
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    out.erase(out.begin());  // the header
+    return out;
+  };
+  std::map<std::string, std::vector<std::string>> today;
+  for (const std::string& line : lines(plain.files.at("horizons.csv"))) {
+    const auto fields = split(line);
+    today[fields[0]] = fields;
+  }
+  const auto windows = lines(plain.files.at("windows.csv"));
+  const auto rows = lines(plain.files.at("sweep.csv"));
+  ASSERT_EQ(rows.size(), windows.size());
+  const std::string misfit = split(lines(plain.files.at("misfit.csv")).at(0)).at(1);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto row = split(rows[i]);
+    ASSERT_EQ(row.size(), 9u) << rows[i];
+    EXPECT_EQ(row[0] + "," + row[1], "gradient,1");
+    const auto window = split(windows[i]);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 6), window) << rows[i];
+    // Easy%Ro to its 6 decimals, the temperature to every digit, as the
+    // plain run writes them.
+    EXPECT_EQ(row[6], today.at(row[2])[5]) << rows[i];
+    EXPECT_EQ(row[7], today.at(row[2])[3]) << rows[i];
+    EXPECT_EQ(row[8], misfit);
   }
 }
 
@@ -210,9 +297,26 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
   }
   EXPECT_NE(guide.find(row + "\n"), std::string::npos) << row;
   for (const char* never : {"0.8", "0.85", "0.9"})
-    EXPECT_NE(csv.find(std::string("gradient,") + never + ",Brae-Shale,ro_easy_pct,0.55,\r\n"),
+    EXPECT_NE(csv.find(std::string("gradient,") + never + ",Brae-Shale,ro_easy_pct,0.55,,"),
               std::string::npos)
         << never;
+  // The headers and the best values it quotes.
+  EXPECT_NE(guide.find("    " + csv.substr(0, csv.find("\r\n")) + "\n"), std::string::npos);
+  const std::string& misfits = sweep.files.at("misfit.csv");
+  EXPECT_NE(guide.find("`" + misfits.substr(0, misfits.find("\r\n")) + "`"), std::string::npos);
+  EXPECT_NE(guide.find("    " + last_line(sweep.out) + "\n"), std::string::npos)
+      << last_line(sweep.out);
+  // The map's sweep, drawn or not: the same summary.
+  const WellRun map = run_well(
+      {"example-well.txt", "--sweep", "gradient=0.8:1.3:0.025,erosion:1=0:1150:50"}, files);
+  ASSERT_EQ(map.status, 0) << map.err;
+  EXPECT_NE(guide.find("--sweep gradient=0.8:1.3:0.025,erosion:1=0:1150:50 --plot -o map\n"),
+            std::string::npos);
+  EXPECT_NE(guide.find("    " + last_line(map.out) + "\n"), std::string::npos)
+      << last_line(map.out);
+  const std::string& grid = map.files.at("misfit.csv");
+  EXPECT_NE(guide.find("`" + grid.substr(0, grid.find(",misfit,") + 8) + "...`"),
+            std::string::npos);
 }
 
 TEST(WellCommand, TheSummaryIsATableOfEveryHorizonTodayAndOfItsWindowTimes) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,18 +92,65 @@ class RunStudy : public ::testing::Test {
   std::ostringstream out, err;
 };
 
-TEST_F(RunStudy, TheSweepOfAShardIsWrittenWholeAsSweepCsv) {
+TEST_F(RunStudy, TheSweepOfAShardIsWrittenWholeAsSweepCsvAndMisfitCsv) {
   StudyRequest request;
   ASSERT_FALSE(set_sweep(request, "surface=5:20:1"));
   ASSERT_FALSE(set_shard(request, "2/3"));
   ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
   const SweepRun expected = sweep_run(*request.sweep, {2, 3}, 1);
-  std::ostringstream whole;
-  run_sweep(file, {}, RoLaw::waples_1980, expected, whole);
+  std::ostringstream whole, misfits;
+  const SweepOutcome outcome = run_sweep(file, {}, RoLaw::waples_1980, expected, whole, &misfits);
   EXPECT_EQ(scratch.read("sweep.csv"), whole.str());
-  EXPECT_EQ(names(), std::vector<std::string>{"sweep.csv"});
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(scratch.read("misfit.csv"), misfits.str());
+  EXPECT_EQ(names(), (std::vector<std::string>{"misfit.csv", "sweep.csv"}));
+  EXPECT_EQ(out.str(), "\n" + sweep_report(file, expected, {2, 3}, outcome, "misfit.csv"));
+  EXPECT_TRUE(out.str().starts_with("\nBest of shard 2/3 of the sweep: surface ")) << out.str();
   EXPECT_EQ(err.str(), "");  // under a second: no progress line
+  // A well without measurements: no misfit, nothing told.
+  file = testing::parse_well(testing::gradient_well);
+  const ScratchDir bare{"well-study-bare"};
+  ASSERT_EQ(run(request, bare.path()), 0) << err.str();
+  EXPECT_FALSE(fs::exists(bare.path() / "misfit.csv"));
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(RunStudy, APlotAfterAWholeSweepDrawsTheMisfitMapTooAndAfterAShardTheDiagramAlone) {
+  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox); nothing is drawn";
+  struct Case {
+    const char* sweep;
+    const char* shard;  // nullptr: the whole sweep
+    std::vector<std::string> files;
+  };
+  const std::vector<std::string> with_map = {"burial-history.png", "burial-history.svg",
+                                             "misfit-map.png",     "misfit-map.svg",
+                                             "misfit.csv",         "sweep.csv"};
+  const std::vector<std::string> without = {"burial-history.png", "burial-history.svg",
+                                            "misfit.csv", "sweep.csv"};
+  for (const Case& c : {Case{"gradient=0.9:1.2:0.1,erosion:1=0:400:100", nullptr, with_map},
+                        Case{"gradient=0.9:1.2:0.05", nullptr, with_map},
+                        Case{"gradient=0.9:1.2:0.1,erosion:1=0:400:100", "1/2", without}}) {
+    const ScratchDir dir{"well-study-map"};
+    StudyRequest request;
+    ASSERT_FALSE(set_sweep(request, c.sweep));
+    if (c.shard) {
+      ASSERT_FALSE(set_shard(request, c.shard));
+    }
+    request.plot = true;
+    request.output_dir_given = true;
+    ASSERT_EQ(run(request, dir.path()), 0) << err.str();
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, c.files) << c.sweep;
+    const bool map = c.files == with_map;
+    EXPECT_EQ(out.str().find("\nMisfit map: " + (dir.path() / "misfit-map.svg").string() + "\n") !=
+                  std::string::npos,
+              map)
+        << out.str();
+    EXPECT_NE(out.str().find("Burial-history diagram: "), std::string::npos) << out.str();
+  }
 }
 
 TEST_F(RunStudy, TheFitWritesItsCurveAndTellsTheBestValueAndAFlatCurve) {

@@ -40,17 +40,39 @@ TEST(SweepSpec, ValuesRunFromFromToToBothIncludedAndRoundedToTheirDecimals) {
     auto parsed = parse_sweep_spec(c.text);
     ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed)) << c.text;
     const SweepSpec& spec = std::get<SweepSpec>(parsed);
-    EXPECT_EQ(parameter_name(spec.parameter), c.parameter) << c.text;
-    EXPECT_EQ(shard_values(spec, Shard{1, 1}), c.values) << c.text;
+    ASSERT_EQ(spec.axes.size(), 1u) << c.text;
+    EXPECT_EQ(parameter_name(spec.axes[0].parameter), c.parameter) << c.text;
+    EXPECT_EQ(sweep_values(spec.axes[0]), c.values) << c.text;
   }
 }
 
 TEST(SweepSpec, CountHoldsOverLongRangesOfDecimalSteps) {
   // 0 to 100 by 0.01: 10001 values whatever the rounding of the step.
-  const auto spec = std::get<SweepSpec>(parse_sweep_spec("surface=0:100:0.01"));
-  EXPECT_EQ(sweep_value_count(spec), 10001u);
-  EXPECT_EQ(sweep_value(spec, 10000), 100.0);
-  EXPECT_EQ(sweep_value(spec, 333), 3.33);
+  const SweepAxis axis = std::get<SweepSpec>(parse_sweep_spec("surface=0:100:0.01")).axes[0];
+  EXPECT_EQ(sweep_value_count(axis), 10001u);
+  EXPECT_EQ(sweep_value(axis, 10000), 100.0);
+  EXPECT_EQ(sweep_value(axis, 333), 3.33);
+}
+
+TEST(SweepSpec, TwoParametersMakeTheGridOfEveryPairTheSecondVaryingFastest) {
+  const auto parsed = parse_sweep_spec("gradient=0.9:1.1:0.1,erosion:1=0:300:150");
+  ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed));
+  const SweepSpec& spec = std::get<SweepSpec>(parsed);
+  ASSERT_EQ(spec.axes.size(), 2u);
+  EXPECT_EQ(parameter_name(spec.axes[0].parameter), "gradient");
+  EXPECT_EQ(parameter_name(spec.axes[1].parameter), "erosion:1");
+  const std::vector<SweepPoint> want = {{0.9, 0},   {0.9, 150}, {0.9, 300}, {1.0, 0},  {1.0, 150},
+                                        {1.0, 300}, {1.1, 0},   {1.1, 150}, {1.1, 300}};
+  ASSERT_EQ(sweep_point_count(spec), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(sweep_point(spec, i), want[i]) << i;
+    const SweepIndices at = sweep_indices(spec, i);
+    EXPECT_EQ(at[0] * 3 + at[1], i);
+  }
+  // One parameter: its values are the points.
+  const SweepSpec one = std::get<SweepSpec>(parse_sweep_spec("surface@2=4:6:1"));
+  ASSERT_EQ(sweep_point_count(one), 3u);
+  EXPECT_EQ(sweep_point(one, 2)[0], 6.0);
 }
 
 struct Refusal {
@@ -84,6 +106,18 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
       {"erosion:x=0:100:50", "N must be a whole number from 1"},
       {"surface=0:1e9:1e-3", "more than 100000000 values"},
       {"surface=0:nan:1", "TO 'nan' is not a number"},
+      // Two parameters: each range named on its own, the pair checked.
+      {"gradient=0.8:1.2:0.1,erosion:1=-5:10:5",
+       "--sweep erosion:1=-5:10:5: -5 is not an eroded thickness of 0 or more"},
+      {"gradient=0:1:0.5,erosion:1=0:10:5", "--sweep gradient=0:1:0.5: 0 is not a factor above 0"},
+      {"gradient=0.8:1.2:0.1,erosion:1", "--sweep erosion:1: expected NAME=FROM:TO:STEP"},
+      {"gradient=0.8:1.2:0.1,", "--sweep gradient=0.8:1.2:0.1,: expected NAME=FROM:TO:STEP"},
+      {",gradient=0.8:1.2:0.1", "--sweep ,gradient=0.8:1.2:0.1: expected NAME=FROM:TO:STEP"},
+      {"gradient=0.8:1.2:0.1,gradient=1:2:1", "--sweep gradient: named twice"},
+      {"erosion:1=0:10:5,surface=1:2:1,gradient=1:2:1",
+       "--sweep erosion:1=0:10:5,surface=1:2:1,gradient=1:2:1: at most 2 parameters"},
+      // 10001 x 10000 pairs; 10000 x 10000 are allowed.
+      {"surface=0:10000:1,gradient=1:10000:1", "100010000 pairs of values, more than 100000000"},
   };
   for (const Refusal& c : cases) {
     auto parsed = parse_sweep_spec(c.text);
@@ -93,6 +127,15 @@ TEST(SweepSpec, BadSpecsAreUsageErrorsNamingTheFault) {
     EXPECT_NE(error.message.find(c.message), std::string::npos)
         << c.text << " said: " << error.message;
   }
+}
+
+TEST(SweepSpec, AsManyPairsAsTheMostValuesOfOneParameterAreAllowed) {
+  const auto parsed = parse_sweep_spec("surface=0:9999:1,gradient=1:10000:1");
+  ASSERT_TRUE(std::holds_alternative<SweepSpec>(parsed));
+  EXPECT_EQ(sweep_point_count(std::get<SweepSpec>(parsed)), max_sweep_values);
+  // Distinct parameters of one kind: a factor beside one regime's value.
+  EXPECT_TRUE(
+      std::holds_alternative<SweepSpec>(parse_sweep_spec("gradient=1:2:1,gradient@1=20:30:5")));
 }
 
 TEST(FitSpec, NamesTheParameterOrRefusesIt) {
