@@ -130,7 +130,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
                        : path_summary_text(horizons, maturity, law));
     std::vector<std::filesystem::path> drawn;
     if (input.well) {
-      if (const int status = study_well(*input.well, line, law.law, out, err, files, drawn))
+      if (const int status = study_well(*input.well, line, law, out, err, files, drawn))
         return status;
     }
     files.commit();

@@ -1,6 +1,8 @@
 #include "well/study/study_command.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,18 +20,59 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The fit: fit.csv, the report, the warnings; gives the fitted model's
+// options.
+ModelOptions fit_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+                      const StudyRequest& request, const StudyContext& context,
+                      output::OutputSet& files) {
+  const std::vector<FitAxis> axes = fit_axes(request.fit, file);
+  const FitResult result = fit_well(file, options, law, axes);
+  files.add(context.output_dir / fit_file_name) << fit_csv(file, axes, result);
+  *context.out << '\n' << fit_report(file, axes, result);
+  for (const std::string& warning : fit_warnings(file, axes, result))
+    *context.err << "burial-well: " << warning;
+  return fitted_options(options, axes, result);
+}
+
+// The burial-history diagram of the model under options, its pictures'
+// names after the prefix. Gives 1 when it cannot be drawn.
+int plot_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+              const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
+              std::vector<fs::path>& drawn, const std::string& prefix) {
+  std::ostream& err = *context.err;
+  ModelOptions with_columns = options;
+  with_columns.columns = true;
+  WellResult model = model_well(file, with_columns);
+  std::vector<HorizonMaturity> maturity;
+  for (const HorizonPath& horizon : model.horizons)
+    maturity.push_back(horizon_maturity(horizon.path, law));
+  BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
+  if (!prefix.empty()) diagram.title += " (fitted model)";
+  PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
+                   context.gnuplot, &files};
+  PlotOutcome outcome = plot_burial_diagram(diagram, plot, prefix);
+  if (plot.screen && outcome.error) {
+    err << "burial-well: no window could be opened; writing the diagram to files instead\n";
+    plot.screen = false;
+    outcome = plot_burial_diagram(diagram, plot, prefix);
+  }
+  if (outcome.error) {
+    err << "burial-well: the burial-history diagram" << (prefix.empty() ? "" : " of the fitted model")
+        << ": " << *outcome.error << '\n';
+    return 1;
+  }
+  drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
+  return 0;
+}
+
 int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
                const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
                std::vector<fs::path>& drawn) {
-  std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  if (request.fit) {
-    const FitBounds bounds = default_bounds(*request.fit, file);
-    const FitResult result = fit_parameter(file, options, law, *request.fit, bounds);
-    files.add(context.output_dir / fit_file_name) << fit_csv(*request.fit, result);
-    out << '\n' << fit_report(*request.fit, result);
-    if (const std::string warning = fit_warning(*request.fit, result, bounds); !warning.empty())
-      err << "burial-well: " << warning;
+  std::optional<ModelOptions> fitted;
+  if (!request.fit.empty()) {
+    fitted = fit_into(file, options, law, request, context, files);
+    if (context.fitted) context.fitted(*fitted);
   }
   if (request.sweep) {
     const unsigned threads =
@@ -45,26 +88,13 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     progress.finish(last_seconds);
   }
   if (request.plot) {
-    ModelOptions with_columns = options;
-    with_columns.columns = true;
-    WellResult model = model_well(file, with_columns);
-    std::vector<HorizonMaturity> maturity;
-    for (const HorizonPath& horizon : model.horizons)
-      maturity.push_back(horizon_maturity(horizon.path, law));
-    const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
-    PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
-                     context.gnuplot, &files};
-    PlotOutcome outcome = plot_burial_diagram(diagram, plot);
-    if (plot.screen && outcome.error) {
-      err << "burial-well: no window could be opened; writing the diagram to files instead\n";
-      plot.screen = false;
-      outcome = plot_burial_diagram(diagram, plot);
+    if (const int status = plot_into(file, options, law, request, context, files, drawn, ""))
+      return status;
+    if (fitted) {
+      if (const int status =
+              plot_into(file, *fitted, law, request, context, files, drawn, fitted_prefix))
+        return status;
     }
-    if (outcome.error) {
-      err << "burial-well: the burial-history diagram: " << *outcome.error << '\n';
-      return 1;
-    }
-    drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace well::study {
 
 inline constexpr const char* fit_file_name = "fit.csv";
 inline constexpr const char* sweep_file_name = "sweep.csv";
+// Before the names of the fitted model's files: fit-horizons.csv, ...
+inline constexpr const char* fitted_prefix = "fit-";
 
 // Where the study writes and what it says.
 struct StudyContext {
@@ -32,11 +35,16 @@ struct StudyContext {
   // place at its end, and the pictures are named on out.
   output::OutputSet* files = nullptr;
   std::vector<std::filesystem::path>* drawn = nullptr;
+  // Called after the fit's report with the model's options at the best
+  // values: the command writes the fitted model's files and summary, in
+  // layouts of its own (fit-horizons.csv, fit-windows.csv).
+  std::function<void(const ModelOptions& fitted)> fitted;
 };
 
 // Runs the fit, the sweep and the diagram that the request asks for, in
 // that order, writing fit.csv, sweep.csv and the diagram's pictures into
-// the output directory. Returns the exit status: 0, or 1 when the diagram
+// the output directory; after a fit, the diagram of the fitted model too
+// (fit-burial-history.svg, ...). Returns the exit status: 0, or 1 when the diagram
 // cannot be drawn (the message on err). Throws output::OutputError when a
 // file cannot be written.
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
