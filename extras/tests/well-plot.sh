@@ -44,7 +44,7 @@ while IFS='|' read -r options texts; do
     grep -qF "$text" "$svg" || fail "$options: SVG lacks the text: $text"
   done
   listing=$(find "$dir" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' ')
-  [ "$listing" = "burial-history.png burial-history.svg horizons.csv windows.csv " ] || fail "$options: the directory holds: $listing"
+  [ "$listing" = "burial-history.png burial-history.svg calibration.csv horizons.csv windows.csv " ] || fail "$options: the directory holds: $listing"
   grep -qF "Burial-history diagram: $dir/burial-history.svg" "$work/out" || fail "$options: the SVG is not named on standard output"
   # The one warning the example well has: its erosion removes Scar-Silt, as it means to.
   others=$(grep -vF 'removes Scar-Silt (line 21, 200 m) entirely' "$work/err" || true)

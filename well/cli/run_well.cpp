@@ -20,6 +20,8 @@
 #include "well/cli/well_study.h"
 #include "well/cli/well_summary.h"
 #include "well/maturity/easy_ro_kinetics.h"
+#include "well/model/calibration.h"
+#include "well/study/calibration_csv.h"
 
 namespace well {
 
@@ -82,6 +84,16 @@ void keep_present_day(Horizon& horizon, HorizonMaturity& maturity) {
   keep_last(maturity.points);
 }
 
+// A whole well's measurements beside the model of its file. The model runs
+// again, with a probe at each measured %Ro: a probe's path adds the time
+// it was laid down to every path, which the horizons written stay without.
+std::vector<CalibrationRow> well_calibration(const WellInput& well, RoLaw law) {
+  if (well.file.ro.empty() && well.file.temperatures.empty() && well.file.bhts.empty()) return {};
+  ModelOptions with_probes = well.options;
+  with_probes.probes = true;
+  return calibration_rows(well.file, model_well(well.file, with_probes), law);
+}
+
 int finish_output(std::ostream& out, std::ostream& err, std::string_view what) {
   out.flush();
   if (out) return 0;
@@ -126,8 +138,14 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
       keep_present_day(horizon, mature);
       maturity.push_back(std::move(mature));
     }
+    const std::vector<CalibrationRow> calibration =
+        input.well ? well_calibration(*input.well, law.law) : std::vector<CalibrationRow>{};
+    if (!calibration.empty())
+      files.add(line.output_dir / study::calibration_file_name)
+          << study::calibration_csv(input.well->file, calibration, "file");
     out << (input.well ? well_summary_text(horizons, maturity, law)
                        : path_summary_text(horizons, maturity, law));
+    if (!calibration.empty()) out << '\n' << calibration_summary_text(calibration);
     std::vector<std::filesystem::path> drawn;
     if (input.well) {
       if (const int status = study_well(*input.well, line, law, out, err, files, drawn))

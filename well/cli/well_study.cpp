@@ -19,7 +19,8 @@ void write_fitted_model(const WellInput& well, const ModelOptions& fitted, const
   const std::vector<Horizon> horizons = well_horizons(WellInput{well.file, fitted});
   std::vector<HorizonMaturity> maturity;
   maturity.reserve(horizons.size());
-  for (const Horizon& horizon : horizons) maturity.push_back(horizon_maturity(horizon.path, law.law));
+  for (const Horizon& horizon : horizons)
+    maturity.push_back(horizon_maturity(horizon.path, law.law));
   const std::string prefix = study::fitted_prefix;
   files.add(line.output_dir / (prefix + std::string(horizons_file_name)))
       << horizons_csv(horizons, maturity);

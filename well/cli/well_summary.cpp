@@ -1,7 +1,11 @@
 #include "well/cli/well_summary.h"
 
+#include <algorithm>
+
+#include "text/number_text.h"
 #include "text/printed.h"
 #include "text/terminal_text.h"
+#include "well/study/calibration_csv.h"
 
 namespace well {
 
@@ -53,6 +57,27 @@ std::string well_summary_text(std::span<const Horizon> horizons,
     text += '\n';
   }
   return text;
+}
+
+std::string calibration_summary_text(std::span<const CalibrationRow> rows) {
+  const Misfit m = misfit(rows);
+  const auto has = [&](MeasurementKind kind) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const CalibrationRow& row) { return row.kind == kind; });
+  };
+  const auto number = [](double value) { return text::rounded_text(value, 4); };
+  std::string parts;
+  const auto add_part = [&](MeasurementKind kind, const char* name, double value) {
+    if (!has(kind)) return;
+    parts += (parts.empty() ? "" : ", ") + std::string(name) + " " + number(value);
+  };
+  add_part(MeasurementKind::ro, "%Ro", m.ro);
+  add_part(MeasurementKind::temperature, "temperature", m.temperature);
+  add_part(MeasurementKind::bht, "BHT", m.bht);
+  return "Calibration: misfit " + number(m.combined) + " (" + parts + ")\nover " +
+         std::to_string(rows.size()) +
+         (rows.size() == 1 ? " measurement, in " : " measurements, each in ") +
+         std::string(study::calibration_file_name) + "\n";
 }
 
 }  // namespace well

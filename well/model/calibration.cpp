@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "text/number_text.h"
@@ -93,24 +94,24 @@ std::vector<BhtReading> readings_of(const WellFile& well, const BhtSet& set) {
   return readings;
 }
 
-}  // namespace
-
-std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well) {
-  std::vector<CorrectedTemperature> out;
+CorrectedTemperature corrected_temperature(const WellFile& well, const BhtSet& set) {
+  const BhtMeasurement& first = well.bhts[set.members.front()];
+  if (set.horner)
+    return {first.depth, first.depth_km, horner_corrected_temperature(readings_of(well, set)),
+            true};
   // The empirical correction is a formula in metres: the depth as the file
   // gives it times the metres of its unit (for a file in metres, the file's
   // own number, which a round trip through km would not always give back).
   const double metres = km_per_file_unit(well) * 1000;
-  for (const BhtSet& set : bht_sets(well)) {
-    const BhtMeasurement& first = well.bhts[set.members.front()];
-    if (set.horner) {
-      out.push_back({first.depth, first.depth_km,
-                     horner_corrected_temperature(readings_of(well, set)), true});
-    } else {
-      out.push_back({first.depth, first.depth_km,
-                     first.temperature_c + empirical_bht_correction(first.depth * metres), false});
-    }
-  }
+  return {first.depth, first.depth_km,
+          first.temperature_c + empirical_bht_correction(first.depth * metres), false};
+}
+
+}  // namespace
+
+std::vector<CorrectedTemperature> corrected_temperatures(const WellFile& well) {
+  std::vector<CorrectedTemperature> out;
+  for (const BhtSet& set : bht_sets(well)) out.push_back(corrected_temperature(well, set));
   return out;
 }
 
@@ -134,36 +135,119 @@ std::optional<WellFileError> check_horner_sets(const WellFile& well) {
   return std::nullopt;
 }
 
+namespace {
+
+// A Horner set's sigma: the largest that its readings give (a set is only
+// as good as its worst reading), else the default of a corrected BHT.
+double set_sigma(const WellFile& well, const BhtSet& set) {
+  double sigma = 0;
+  for (std::size_t j : set.members)
+    if (well.bhts[j].sigma_given) sigma = std::max(sigma, well.bhts[j].sigma);
+  return sigma > 0 ? sigma : default_bht_sigma_c;
+}
+
+// A row of what the file gives; its modelled (and corrected) value still to
+// come.
+template <class Measurement>
+CalibrationRow row_of(MeasurementKind kind, const Measurement& m, double measured, double sigma) {
+  CalibrationRow row;
+  row.kind = kind;
+  row.line = m.line;
+  row.depth = m.depth;
+  row.depth_km = m.depth_km;
+  row.measured = measured;
+  row.sigma = sigma;
+  return row;
+}
+
+// The residual and the misfit of a row whose modelled value is in.
+void complete(CalibrationRow& row) {
+  row.residual = row.kind == MeasurementKind::ro
+                     ? std::log(row.modelled) - std::log(row.measured)
+                     : row.modelled - row.corrected.value_or(row.measured);
+  const double z = row.residual / row.sigma;
+  row.misfit = 0.5 * z * z;
+}
+
+}  // namespace
+
+std::vector<CalibrationRow> calibration_rows(const WellFile& well,
+                                             const WellResult& result_with_probes, RoLaw law,
+                                             bool ro_from_tti) {
+  const WellResult& result = result_with_probes;
+  if (result.probes.size() != well.ro.size())
+    throw std::invalid_argument("calibration_rows: the model has " +
+                                std::to_string(result.probes.size()) + " probes for " +
+                                std::to_string(well.ro.size()) + " measured %Ro");
+  const std::vector<BhtSet> sets = bht_sets(well);
+  std::vector<CalibrationRow> rows;
+  rows.reserve(well.ro.size() + well.temperatures.size() + sets.size());
+  HorizonMaturity maturity;
+  for (std::size_t p = 0; p < well.ro.size(); ++p) {
+    const RoMeasurement& ro = well.ro[p];
+    horizon_maturity(result.probes[p].path, law, maturity);
+    const MaturityPoint& today = maturity.points.back();
+    CalibrationRow& row = rows.emplace_back(row_of(MeasurementKind::ro, ro, ro.percent, ro.sigma));
+    row.modelled = ro_from_tti ? today.ro_tti_pct : today.ro_easy_pct;
+    complete(row);
+  }
+  for (const TemperatureMeasurement& t : well.temperatures) {
+    CalibrationRow& row =
+        rows.emplace_back(row_of(MeasurementKind::temperature, t, t.temperature_c, t.sigma));
+    row.modelled = profile_temperature(result.profile, t.depth_km);
+    complete(row);
+  }
+  for (const BhtSet& set : sets) {
+    double hottest = well.bhts[set.members.front()].temperature_c;
+    for (std::size_t j : set.members) hottest = std::max(hottest, well.bhts[j].temperature_c);
+    CalibrationRow& row = rows.emplace_back(
+        row_of(MeasurementKind::bht, well.bhts[set.members.back()], hottest, set_sigma(well, set)));
+    row.corrected = corrected_temperature(well, set).temperature_c;
+    row.horner = set.horner;
+    row.modelled = profile_temperature(result.profile, row.depth_km);
+    complete(row);
+  }
+  return rows;
+}
+
+Misfit misfit(std::span<const CalibrationRow> rows) {
+  Misfit m;
+  double ro_squares = 0, t_squares = 0;
+  for (const CalibrationRow& row : rows) {
+    const double square = row.residual * row.residual;
+    switch (row.kind) {
+      case MeasurementKind::ro:
+        m.ro += row.misfit;
+        ro_squares += square;
+        ++m.ro_points;
+        break;
+      case MeasurementKind::temperature:
+        m.temperature += row.misfit;
+        t_squares += square;
+        ++m.t_points;
+        break;
+      case MeasurementKind::bht:
+        m.bht += row.misfit;
+        t_squares += square;
+        ++m.t_points;
+        break;
+    }
+  }
+  if (m.ro_points > 0) m.ro_log_rms = std::sqrt(ro_squares / static_cast<double>(m.ro_points));
+  if (m.t_points > 0) m.temperature_rms_c = std::sqrt(t_squares / static_cast<double>(m.t_points));
+  m.combined = m.ro + m.temperature + m.bht;
+  return m;
+}
+
+Misfit misfit(const WellFile& well, const WellResult& result_with_probes, RoLaw law,
+              bool ro_from_tti) {
+  return misfit(calibration_rows(well, result_with_probes, law, ro_from_tti));
+}
+
 Misfit misfit(const WellFile& well, const ModelOptions& options, RoLaw law, bool ro_from_tti) {
   ModelOptions with_probes = options;
   with_probes.probes = true;
-  const WellResult result = model_well(well, with_probes);
-  Misfit m;
-  double ro_sum = 0;
-  HorizonMaturity maturity;
-  for (std::size_t p = 0; p < result.probes.size(); ++p) {
-    horizon_maturity(result.probes[p].path, law, maturity);
-    const MaturityPoint& today = maturity.points.back();
-    const double modelled = ro_from_tti ? today.ro_tti_pct : today.ro_easy_pct;
-    const double d = std::log(modelled) - std::log(well.ro[p].percent);
-    ro_sum += d * d;
-    ++m.ro_points;
-  }
-  double t_sum = 0;
-  auto add_temperature = [&](double depth_km, double measured) {
-    const double d = profile_temperature(result.profile, depth_km) - measured;
-    t_sum += d * d;
-    ++m.t_points;
-  };
-  for (const auto& t : well.temperatures) add_temperature(t.depth_km, t.temperature_c);
-  for (const auto& t : corrected_temperatures(well)) add_temperature(t.depth_km, t.temperature_c);
-  if (m.ro_points > 0) m.ro_log_rms = std::sqrt(ro_sum / static_cast<double>(m.ro_points));
-  if (m.t_points > 0) m.temperature_rms_c = std::sqrt(t_sum / static_cast<double>(m.t_points));
-  // Each part over a typical error of its measurements: 0.1 in ln %Ro (about
-  // 10 % of the reflectance) and 5 C for corrected temperatures.
-  m.combined =
-      (m.ro_points > 0 ? m.ro_log_rms / 0.1 : 0) + (m.t_points > 0 ? m.temperature_rms_c / 5.0 : 0);
-  return m;
+  return misfit(well, model_well(well, with_probes), law, ro_from_tti);
 }
 
 }  // namespace well

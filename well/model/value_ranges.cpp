@@ -39,6 +39,17 @@ bool reflectance_holds(double v) {
   return std::isfinite(v) && v > 0 && v <= highest_reflectance_pct;
 }
 
+// The widest errors a measurement may state (value_ranges.h).
+constexpr double widest_ro_sigma = 2.0;
+constexpr double widest_temperature_sigma_c = 100.0;
+
+bool ro_sigma_holds(double v) {
+  return std::isfinite(v) && v > 0 && v <= widest_ro_sigma;
+}
+bool temperature_sigma_holds(double v) {
+  return std::isfinite(v) && v > 0 && v <= widest_temperature_sigma_c;
+}
+
 }  // namespace
 
 const ValueRange surface_temperature_range{
@@ -52,6 +63,10 @@ const ValueRange measured_temperature_range{
     "met)"};
 const ValueRange reflectance_range{
     reflectance_holds, "a reflectance above 0 and at most 6 %Ro (anthracite's highest)"};
+const ValueRange ro_sigma_range{
+    ro_sigma_holds, "a standard deviation of ln %Ro above 0 and at most 2 (a factor of 7.4)"};
+const ValueRange temperature_sigma_range{temperature_sigma_holds,
+                                         "a standard deviation above 0 and at most 100 C"};
 
 std::string outside_text(const ValueRange& range, double value) {
   return text::shortest_text(value) + " is not " + std::string(range.wanted);

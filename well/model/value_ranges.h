@@ -28,6 +28,13 @@ extern const ValueRange measured_temperature_range;
 // A measured vitrinite reflectance, %Ro: above 0 and no more than the
 // highest of anthracite.
 extern const ValueRange reflectance_range;
+// The SIGMA of a measured %Ro, the standard deviation of ln %Ro: above 0
+// and at most 2, a factor of e^2 = 7.4 either way (a wider error says
+// nothing of the reflectance between immature and anthracite).
+extern const ValueRange ro_sigma_range;
+// The SIGMA of a measured or corrected temperature, C: above 0 and at most
+// 100 C (a wider error says nothing of a sedimentary column's temperature).
+extern const ValueRange temperature_sigma_range;
 
 // "-300 is not a surface temperature of -273.15 C (absolute zero) or more".
 std::string outside_text(const ValueRange& range, double value);

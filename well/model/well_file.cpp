@@ -157,6 +157,30 @@ LithologyMix parse_lithology(const LineReader& reader, const Fields& parts) {
   return mix;
 }
 
+// "prior NAME DISTRIBUTION": the distribution is the line after NAME as it
+// stands (its commas and blanks inside belong to it), the separators around
+// it dropped.
+PriorStatement read_prior(const LineReader& r, const Fields& f, std::string_view line,
+                          const std::vector<PriorStatement>& earlier) {
+  if (f.size() < 2) r.fail("NAME", "missing (prior NAME DISTRIBUTION)");
+  const std::string_view name = f[1];
+  if (name.find_first_of("()") != std::string_view::npos)
+    r.fail("NAME", "missing: '" + std::string(name) +
+                       "' is part of a distribution, not a name (prior NAME DISTRIBUTION)");
+  for (const PriorStatement& other : earlier)
+    if (other.name == name)
+      r.fail("NAME",
+             "the prior of " + other.name + " is already on line " + std::to_string(other.line));
+  constexpr std::string_view separators = " \t,\r";
+  std::string_view rest =
+      line.substr(static_cast<std::size_t>(name.data() - line.data()) + name.size());
+  const auto first = rest.find_first_not_of(separators);
+  if (first == std::string_view::npos)
+    r.fail("DISTRIBUTION", "missing after " + std::string(name) + " (prior NAME DISTRIBUTION)");
+  rest = rest.substr(first, rest.find_last_not_of(separators) - first + 1);
+  return {std::string(name), std::string(rest), r.line()};
+}
+
 void read_statement(const LineReader& r, const Fields& f, std::string_view line, WellFile& well,
                     bool& title_seen, bool& units_seen) {
   const auto keyword = f[0];
@@ -231,14 +255,22 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     ro.line = r.line();
     ro.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
     ro.percent = r.number(2, "PERCENT", reflectance_range);
-    r.at_most(3);
+    if (f.size() > 3) {
+      ro.sigma = r.number(3, "SIGMA", ro_sigma_range);
+      ro.sigma_given = true;
+    }
+    r.at_most(4);
     well.ro.push_back(ro);
   } else if (keyword == "temperature") {
     TemperatureMeasurement t;
     t.line = r.line();
     t.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
     t.temperature_c = r.number(2, "C", measured_temperature_range);
-    r.at_most(3);
+    if (f.size() > 3) {
+      t.sigma = r.number(3, "SIGMA", temperature_sigma_range);
+      t.sigma_given = true;
+    }
+    r.at_most(4);
     well.temperatures.push_back(t);
   } else if (keyword == "bht") {
     BhtMeasurement bht;
@@ -247,15 +279,21 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     bht.temperature_c = r.number(2, "C", measured_temperature_range);
     bht.hours_since_circulation =
         r.number(3, "HOURS_SINCE", positive, "a time above 0 hours since circulation");
-    if (f.size() > 4)
-      bht.circulation_hours =
-          r.number(4, "CIRCULATION_HOURS", positive, "a circulation time above 0 hours");
-    r.at_most(5);
+    if (f.size() > 4 && f[4] != "-")
+      bht.circulation_hours = r.number(4, "CIRCULATION_HOURS", positive,
+                                       "a circulation time above 0 hours, or - when not known");
+    if (f.size() > 5) {
+      bht.sigma = r.number(5, "SIGMA", temperature_sigma_range);
+      bht.sigma_given = true;
+    }
+    r.at_most(6);
     well.bhts.push_back(bht);
+  } else if (keyword == "prior") {
+    well.priors.push_back(read_prior(r, f, line, well.priors));
   } else {
     r.fail("STATEMENT", "unknown '" + std::string(keyword) +
-                            "' (title, units, regime, unit, erosion, hiatus, ro, temperature "
-                            "or bht)");
+                            "' (title, units, regime, unit, erosion, hiatus, ro, temperature, "
+                            "bht or prior)");
   }
 }
 

@@ -17,9 +17,17 @@
 //       or a mix NAME:FRACTION,... whose fractions sum to 1 (to 1e-6)
 //   erosion AGE_FROM AGE_TO THICKNESS
 //   hiatus AGE_FROM AGE_TO
-//   ro DEPTH PERCENT | temperature DEPTH C | bht DEPTH C HOURS_SINCE [CIRCULATION_HOURS]
-// Each regime value, erosion thickness and measured value lies in its range
-// (value_ranges.h); a Horner set of BHTs must give a line (calibration.h).
+//   ro DEPTH PERCENT [SIGMA]            (SIGMA: of ln %Ro; default_ro_sigma)
+//   temperature DEPTH C [SIGMA]         (SIGMA in C; default_temperature_sigma_c)
+//   bht DEPTH C HOURS_SINCE [CIRCULATION_HOURS|-] [SIGMA]
+//       (SIGMA of the corrected temperature, C; default_bht_sigma_c; "-" for
+//       a circulation time not known, so that a SIGMA can follow)
+//   prior NAME DISTRIBUTION             (NAME once; DISTRIBUTION the rest of the line)
+// Each regime value, erosion thickness, measured value and SIGMA lies in its
+// range (value_ranges.h); a Horner set of BHTs must give a line
+// (calibration.h). A prior's NAME is one word (no parenthesis) and its
+// DISTRIBUTION is not empty; what they mean is the study's to check (it
+// names the line).
 // A UTF-8 byte-order mark at the start of the text is skipped.
 // Units, erosions and hiatuses may not overlap in time; time between them
 // with none of them is time without deposition. A unit's thickness is
@@ -75,11 +83,38 @@ struct Hiatus {
   int line = 0;
 };
 
+// The standard deviation of a measurement's error when its line gives none.
+//
+// %Ro: 0.1 in ln %Ro, about 10 % of the reflectance. Laboratories measuring
+// one sample agree to 0.05 %Ro at best and to 0.15 %Ro at worst (K. F.
+// DeVanney and R. W. Stanton 1994, Need for standardization of vitrinite
+// reflectance measurements, in P. K. Mukhopadhyay and W. G. Dow (eds.),
+// Vitrinite Reflectance as a Maturity Parameter, ACS Symposium Series 570,
+// chapter 2), a tenth of the reflectances of the oil window (0.5 to 1.3
+// %Ro); for the vitrinite dispersed in sedimentary rocks, rather than in
+// coal, the ICCP's interlaboratory exercises find the laboratories no
+// closer (A. G. Borrego et al. 2006, International Journal of Coal Geology
+// 68, 151-170).
+inline constexpr double default_ro_sigma = 0.1;
+// A temperature: 5 C, a drill-stem test's (the nearest to the formation's
+// temperature that a well gives: D. Deming 1989, Application of bottom-hole
+// temperature corrections in geothermal studies, Geothermics 18(5/6),
+// 775-786).
+inline constexpr double default_temperature_sigma_c = 5.0;
+// A bottom-hole temperature after its correction: 8 C, the low end of the 8
+// to 10 C that corrected BHTs stray from the formation's temperature
+// (Deming 1989, above).
+inline constexpr double default_bht_sigma_c = 8.0;
+
+// Each measurement's sigma is its line's SIGMA, or the default of its kind
+// (sigma_given false).
 struct RoMeasurement {
   double depth = 0;  // file units
   double depth_km = 0;
   double percent = 0;
   int line = 0;
+  double sigma = default_ro_sigma;  // of ln %Ro
+  bool sigma_given = false;
 };
 
 struct TemperatureMeasurement {
@@ -87,15 +122,29 @@ struct TemperatureMeasurement {
   double depth_km = 0;
   double temperature_c = 0;
   int line = 0;
+  double sigma = default_temperature_sigma_c;  // C
+  bool sigma_given = false;
 };
 
-// A bottom-hole temperature as logged, still to be corrected.
+// A bottom-hole temperature as logged, still to be corrected; its sigma is
+// that of the corrected temperature.
 struct BhtMeasurement {
   double depth = 0;  // file units
   double depth_km = 0;
   double temperature_c = 0;
   double hours_since_circulation = 0;
   std::optional<double> circulation_hours;
+  int line = 0;
+  double sigma = default_bht_sigma_c;  // C
+  bool sigma_given = false;
+};
+
+// "prior NAME DISTRIBUTION" as the file gives it: NAME one word (a
+// parameter as --fit and --prior name it), DISTRIBUTION the rest of the line
+// without its comment and outer blanks (such as "triangular(0, 800, 2000)").
+struct PriorStatement {
+  std::string name;
+  std::string distribution;
   int line = 0;
 };
 
@@ -109,6 +158,7 @@ struct WellFile {
   std::vector<RoMeasurement> ro;
   std::vector<TemperatureMeasurement> temperatures;
   std::vector<BhtMeasurement> bhts;
+  std::vector<PriorStatement> priors;  // in file order, each NAME once
 };
 
 // Where a well file is wrong: its line (1-based; 0 for the file as a whole),

@@ -49,25 +49,24 @@ double design_value(const FitBounds& bounds, double x) {
   return rounded >= bounds.low && rounded <= bounds.high ? rounded : value;
 }
 
-// Why a misfit is no number, in words.
+// Why a misfit is no number, in words: the first of its parts that is not.
 std::string misfit_fault(const Misfit& m) {
-  if (!std::isfinite(m.ro_log_rms))
-    return "its %Ro part (the rms of ln model %Ro - ln measured %Ro) is not a number";
-  if (!std::isfinite(m.temperature_rms_c))
-    return "its temperature part (the rms of model - measured temperature) is not a number";
+  if (!std::isfinite(m.ro))
+    return "its %Ro part (of ln model %Ro - ln measured %Ro) is not a number";
+  if (!std::isfinite(m.temperature))
+    return "its temperature part (of model - measured temperature) is not a number";
+  if (!std::isfinite(m.bht))
+    return "its BHT part (of model - corrected bottom-hole temperature) is not a number";
   return "it is not a number";
 }
 
 // The misfit's part of each kind of measurement (%Ro, temperature, BHT),
 // and whether the well has measurements of the kind.
 std::array<double, 3> misfit_parts(const Misfit& m) {
-  (void)m;
-  constexpr double none = std::numeric_limits<double>::quiet_NaN();
-  return {none, none, none};
+  return {m.ro, m.temperature, m.bht};
 }
 std::array<bool, 3> measured_kinds(const WellFile& file) {
-  (void)file;
-  return {false, false, false};
+  return {!file.ro.empty(), !file.temperatures.empty(), !file.bhts.empty()};
 }
 constexpr std::array<const char*, 3> part_names = {"%Ro", "temperature", "BHT"};
 
@@ -109,8 +108,7 @@ class FitRuns {
   }
   std::vector<double> design_values_at(std::span<const double> x) const {
     std::vector<double> values(axes_.size());
-    for (std::size_t i = 0; i < axes_.size(); ++i)
-      values[i] = design_value(axes_[i].bounds, x[i]);
+    for (std::size_t i = 0; i < axes_.size(); ++i) values[i] = design_value(axes_[i].bounds, x[i]);
     return values;
   }
   std::vector<double> scaled_values(const std::vector<double>& values) const {
@@ -158,12 +156,11 @@ void fit_one(FitRuns& runs, const FitAxis& axis, FitResult& result) {
     scan[i] = design_value(bounds, static_cast<double>(i) / (fit_scan_points - 1));
     scanned[i] = evaluate(scan[i]);
   }
-  runs.require_a_misfit("no " + describe_parameter(axis.parameter) + " from " +
-                        number(bounds.low) + " to " + number(bounds.high) +
-                        " gives a misfit: at each of the " + std::to_string(fit_scan_points) +
-                        " values tried");
-  const auto best_scan = static_cast<std::size_t>(
-      std::min_element(scanned.begin(), scanned.end()) - scanned.begin());
+  runs.require_a_misfit("no " + describe_parameter(axis.parameter) + " from " + number(bounds.low) +
+                        " to " + number(bounds.high) + " gives a misfit: at each of the " +
+                        std::to_string(fit_scan_points) + " values tried");
+  const auto best_scan =
+      static_cast<std::size_t>(std::min_element(scanned.begin(), scanned.end()) - scanned.begin());
   const double low = scan[best_scan == 0 ? 0 : best_scan - 1];
   const double high = scan[std::min<std::size_t>(best_scan + 1, fit_scan_points - 1)];
   std::uintmax_t iterations = brent_max_iterations;
@@ -191,9 +188,8 @@ void fit_one(FitRuns& runs, const FitAxis& axis, FitResult& result) {
     const double m = model.misfit.combined;
     known.push_back({scaled(bounds, model.values[0]), std::isfinite(m) ? m : infinity});
   }
-  const ProfileRange range = profile_range(
-      [&](double x) { return evaluate(unscaled(bounds, x)); }, scaled(bounds, best_value),
-      best_misfit, known);
+  const ProfileRange range = profile_range([&](double x) { return evaluate(unscaled(bounds, x)); },
+                                           scaled(bounds, best_value), best_misfit, known);
   result.ranges = {FitRange{true, unscaled(bounds, range.low.x), unscaled(bounds, range.high.x),
                             range.low.at_bound, range.high.at_bound}};
   // The bisection's models may hold a better one than Brent's (rarely, by
@@ -303,9 +299,8 @@ std::string fit_csv_header(std::span<const FitAxis> axes) {
 std::string fit_csv(const WellFile& file, std::span<const FitAxis> axes, const FitResult& result) {
   std::vector<const FitModel*> rows;
   for (const FitModel& model : result.tried) rows.push_back(&model);
-  std::stable_sort(rows.begin(), rows.end(), [](const FitModel* a, const FitModel* b) {
-    return a->values < b->values;
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const FitModel* a, const FitModel* b) { return a->values < b->values; });
   const std::array<bool, 3> measured = measured_kinds(file);
   const auto cell = [](std::string& text, double value) {
     text += ',';
@@ -342,7 +337,8 @@ std::string fit_report(const WellFile& file, std::span<const FitAxis> axes,
   std::string text = "Best fit (misfit " + number(best.misfit.combined) + parts + "; " +
                      std::to_string(result.tried.size()) + " models, each in fit.csv):\n";
   std::size_t width = 0;
-  for (const FitAxis& axis : axes) width = std::max(width, describe_parameter(axis.parameter).size());
+  for (const FitAxis& axis : axes)
+    width = std::max(width, describe_parameter(axis.parameter).size());
   for (std::size_t i = 0; i < axes.size(); ++i) {
     const std::string name = describe_parameter(axes[i].parameter);
     const std::string unit = parameter_unit(axes[i].parameter, file);

@@ -43,8 +43,8 @@ struct FitRange {
 };
 
 struct FitResult {
-  std::vector<FitModel> tried;  // every model run, in the order run, each values once
-  std::size_t best = 0;         // of tried: the least misfit that is a number
+  std::vector<FitModel> tried;   // every model run, in the order run, each values once
+  std::size_t best = 0;          // of tried: the least misfit that is a number
   std::vector<FitRange> ranges;  // one per axis
   // Of several parameters: their correlations, k x k row by row (0 where a
   // parameter is not fixed); empty for one.

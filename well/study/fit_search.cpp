@@ -85,10 +85,9 @@ std::vector<std::size_t> design_starts(const std::vector<std::vector<double>>& d
     for (std::size_t j = 0; j < n; ++j)
       if (j != i) others.push_back(j);
     const std::size_t neighbours = std::min(others.size(), 2 * design[i].size());
-    std::partial_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(neighbours),
-                      others.end(), [&](std::size_t a, std::size_t b) {
-                        return distance(i, a) < distance(i, b);
-                      });
+    std::partial_sort(
+        others.begin(), others.begin() + static_cast<std::ptrdiff_t>(neighbours), others.end(),
+        [&](std::size_t a, std::size_t b) { return distance(i, a) < distance(i, b); });
     for (std::size_t m = 0; m < neighbours; ++m)
       if (values[others[m]] < values[i]) return false;
     return true;

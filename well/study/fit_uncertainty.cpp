@@ -18,8 +18,8 @@ constexpr double least_step = 1e-4;
 constexpr double greatest_step = 0.05;
 
 // One side of the range: direction +1 towards 1, -1 towards 0.
-RangeEnd range_end(const std::function<double(double)>& objective, double best_x,
-                   double best_value, std::span<const KnownPoint> known, int direction) {
+RangeEnd range_end(const std::function<double(double)>& objective, double best_x, double best_value,
+                   std::span<const KnownPoint> known, int direction) {
   const double target = best_value + profile_rise;
   const double end = direction > 0 ? 1.0 : 0.0;
   const auto beyond = [&](double x, double than) { return direction * (x - than) > 0; };
@@ -68,8 +68,8 @@ Curvature curvature_at(const BoxObjective& objective, std::span<const double> be
     return value;
   };
   // The diagonal of the Hessian with the given steps.
-  const auto diagonal = [&](std::span<const double> steps, const std::vector<double>& c,
-                            double f0, std::size_t i) {
+  const auto diagonal = [&](std::span<const double> steps, const std::vector<double>& c, double f0,
+                            std::size_t i) {
     const double h = steps[i];
     return (at(c, i, h, i, 0) - 2 * f0 + at(c, i, -h, i, 0)) / (h * h);
   };
@@ -82,9 +82,9 @@ Curvature curvature_at(const BoxObjective& objective, std::span<const double> be
     for (std::size_t i = 0; i < k; ++i) pilot[i] = diagonal(steps, c, f0, i);
     // A rise of step_rise at the step: (1/2) H h^2 = step_rise.
     for (std::size_t i = 0; i < k; ++i)
-      steps[i] = pilot[i] > 0 ? std::clamp(std::sqrt(2 * step_rise / pilot[i]), least_step,
-                                           greatest_step)
-                              : greatest_step;
+      steps[i] = pilot[i] > 0
+                     ? std::clamp(std::sqrt(2 * step_rise / pilot[i]), least_step, greatest_step)
+                     : greatest_step;
   }
   const std::vector<double> c = centre(steps);
   const double f0 = at(c, 0, 0, 0, 0);

@@ -61,7 +61,6 @@ struct Curvature {
 Curvature curvature_at(const BoxObjective& objective, std::span<const double> best);
 
 // The correlation of parameters i and j of a covariance of k parameters.
-double correlation(std::span<const double> covariance, std::size_t k, std::size_t i,
-                   std::size_t j);
+double correlation(std::span<const double> covariance, std::size_t k, std::size_t i, std::size_t j);
 
 }  // namespace well::study

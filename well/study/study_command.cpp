@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "output/output_error.h"
+#include "well/model/calibration.h"
 #include "well/study/burial_plot.h"
+#include "well/study/calibration_csv.h"
 #include "well/study/diagram_data.h"
 #include "well/study/fit.h"
 #include "well/study/progress.h"
@@ -31,7 +33,14 @@ ModelOptions fit_into(const WellFile& file, const ModelOptions& options, RoLaw l
   *context.out << '\n' << fit_report(file, axes, result);
   for (const std::string& warning : fit_warnings(file, axes, result))
     *context.err << "burial-well: " << warning;
-  return fitted_options(options, axes, result);
+  const ModelOptions fitted = fitted_options(options, axes, result);
+  // The fitted model beside every measurement.
+  ModelOptions with_probes = fitted;
+  with_probes.probes = true;
+  files.add(context.output_dir / (std::string(fitted_prefix) + std::string(calibration_file_name)))
+      << calibration_csv(file, calibration_rows(file, model_well(file, with_probes), law),
+                         "fitted");
+  return fitted;
 }
 
 // The burial-history diagram of the model under options, its pictures'
@@ -57,8 +66,8 @@ int plot_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     outcome = plot_burial_diagram(diagram, plot, prefix);
   }
   if (outcome.error) {
-    err << "burial-well: the burial-history diagram" << (prefix.empty() ? "" : " of the fitted model")
-        << ": " << *outcome.error << '\n';
+    err << "burial-well: the burial-history diagram"
+        << (prefix.empty() ? "" : " of the fitted model") << ": " << *outcome.error << '\n';
     return 1;
   }
   drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());

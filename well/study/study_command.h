@@ -38,7 +38,7 @@ struct StudyContext {
   // Called after the fit's report with the model's options at the best
   // values: the command writes the fitted model's files and summary, in
   // layouts of its own (fit-horizons.csv, fit-windows.csv).
-  std::function<void(const ModelOptions& fitted)> fitted;
+  std::function<void(const ModelOptions& fitted)> fitted = {};
 };
 
 // Runs the fit, the sweep and the diagram that the request asks for, in

@@ -30,7 +30,7 @@ const std::string files_well =
     "temperature 1800 75\n";
 
 const std::vector<std::string> every_file = {
-    "horizons.csv", "windows.csv",        "fit.csv",
+    "horizons.csv", "windows.csv",        "calibration.csv",   "fit.csv",
     "sweep.csv",    "burial-history.svg", "burial-history.png"};
 
 bool have_gnuplot() {
@@ -99,7 +99,8 @@ const std::vector<std::string> long_sweep = {
 // fails, and no file of the set is replaced.
 TEST(RunFiles, AFailureAnywhereInTheRunReplacesNoFileOfTheSet) {
   if (!have_gnuplot()) GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox)";
-  for (const char* blocked : {"windows.csv", "fit.csv", "sweep.csv", "burial-history.png"}) {
+  for (const char* blocked :
+       {"windows.csv", "calibration.csv", "fit.csv", "sweep.csv", "burial-history.png"}) {
     OldSet set;
     fs::remove(set.out() / blocked);
     fs::create_directory(set.out() / blocked);

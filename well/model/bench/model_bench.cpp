@@ -1,13 +1,15 @@
 // The whole model of a well of 20 units over 200 Myr (mixed lithologies,
 // two erosions, a hiatus, two regimes): burial and temperatures alone, and
 // with the TTI and Easy%Ro of every horizon, into a reused result as a
-// sweep runs it.
+// sweep runs it; and the misfit of the well's measurements (the model run
+// with its probes, once), as a fit runs it, beside the model alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <variant>
 
 #include "well/maturity/horizon_maturity.h"
+#include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
 
@@ -84,5 +86,19 @@ BENCHMARK(BM_WholeModelWithMaturity)
     ->Args({1, 1})
     ->Args({0, 2})
     ->Unit(benchmark::kMicrosecond);
+
+// Ten %Ro, three temperatures, a Horner set of three BHTs and two BHTs
+// alone, down the twenty units (some 3.4 km today).
+void BM_Misfit(benchmark::State& state) {
+  std::string text = twenty_units(false);
+  for (int i = 1; i <= 10; ++i) text += "ro " + std::to_string(300 * i) + " 0.5\n";
+  text += "temperature 1000 45\ntemperature 2000 75 3\ntemperature 3000 100\n";
+  text += "bht 3300 100 6 4\nbht 3300 104 12 4\nbht 3300 106 20 4\nbht 1500 55 8\n";
+  text += "bht 2500 80 10 - 10\n";
+  const WellFile w = std::get<WellFile>(parse_well_file(text));
+  const RoLaw law = ro_laws().front().law;
+  for (auto _ : state) benchmark::DoNotOptimize(misfit(w, ModelOptions{}, law).combined);
+}
+BENCHMARK(BM_Misfit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

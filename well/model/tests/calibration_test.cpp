@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,25 +117,131 @@ TEST(BhtCorrection, TwoReadingsAtOneDepth) {
   }
 }
 
-// Temperatures on the model's own gradient give no misfit; 3 C off, 3 C.
-TEST(Misfit, TemperaturesInC) {
+// A well on a gradient of 30 C/km from 10 C, whose model temperature is
+// 10 + 30 z (z in km); each row's residual and misfit by hand:
+//   line 3  temperature 1000 m, 43 C, sigma 2: 40 - 43 = -3; (3/2)^2/2 = 1.125
+//   line 4  temperature 2500 m, 82 C (sigma 5): 85 - 82 = 3; (3/5)^2/2 = 0.18
+//   line 5  bht 2000 m, 60 C, no circulation time, sigma 4: corrected 60 +
+//           10.65 (Harrison et al. 1983 at 2000 m) = 70.65; 70 - 70.65 =
+//           -0.65; (0.65/4)^2/2 = 0.013203125
+//   lines 6 and 8  a Horner set at 2800 m (tc 5 h), 93 C at 20 h (sigma 3)
+//           logged before 80 C at 5 h (sigma 6): corrected 93 + 13 ln 1.25 /
+//           ln 1.6 (above); sigma 6, the larger; 94 - corrected
+//   line 7  bht 1500 m, 50 C, 6 h (sigma 8): corrected 50 + 5.61875 (-16.51
+//           + 27.405 - 5.27625); 55 - 55.61875 = -0.61875; (0.61875/8)^2/2
+//   line 9  ro 1200 m at e^0.2 times the model's Easy%Ro, sigma 0.4: -0.2;
+//           (0.2/0.4)^2/2 = 0.125
+TEST(Likelihood, EachRowAndTheSumsByHand) {
+  const std::string text =
+      "regime 50 10 30\nunit A 50 0 3000 sandstone\n"
+      "temperature 1000 43 2\n"
+      "temperature 2500 82\n"
+      "bht 2000 60 8 - 4\n"
+      "bht 2800 93 20 5 3\n"
+      "bht 1500 50 6\n"
+      "bht 2800 80 5 5 6\n";
+  ModelOptions with_probes;
+  with_probes.probes = true;
+  WellFile well = parsed(text + "ro 1200 0.5 0.4\n");
+  const double easy_ro = [&] {
+    const WellResult model = model_well(well, with_probes);
+    return horizon_maturity(model.probes[0].path, RoLaw{}).points.back().ro_easy_pct;
+  }();
+  char ro_line[64];
+  std::snprintf(ro_line, sizeof ro_line, "ro 1200 %.17g 0.4\n", easy_ro * std::exp(0.2));
+  well = parsed(text + ro_line);
+  const WellResult model = model_well(well, with_probes);
+  const std::vector<CalibrationRow> rows = calibration_rows(well, model, RoLaw{});
+
+  const double horner = 93 + 13 * std::log(1.25) / std::log(1.6);
+  const struct {
+    MeasurementKind kind;
+    int line;
+    double depth, measured;
+    std::optional<double> corrected;
+    bool horner;
+    double modelled, residual, sigma, misfit;
+  } expected[] = {
+      {MeasurementKind::ro, 9, 1200, easy_ro * std::exp(0.2), {}, false, easy_ro, -0.2, 0.4, 0.125},
+      {MeasurementKind::temperature, 3, 1000, 43, {}, false, 40, -3, 2, 1.125},
+      {MeasurementKind::temperature, 4, 2500, 82, {}, false, 85, 3, 5, 0.18},
+      {MeasurementKind::bht, 5, 2000, 60, 70.65, false, 70, -0.65, 4, 0.013203125},
+      {MeasurementKind::bht, 8, 2800, 93, horner, true, 94, 94 - horner, 6,
+       0.5 * std::pow((94 - horner) / 6, 2)},
+      {MeasurementKind::bht, 7, 1500, 50, 55.61875, false, 55, -0.61875, 8,
+       0.5 * std::pow(0.61875 / 8, 2)},
+  };
+  const auto near = [](double value, double wanted) {
+    return std::abs(value - wanted) <= 1e-12 * std::max(1.0, std::abs(wanted));
+  };
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(k);
+    const CalibrationRow& row = rows[k];
+    const auto& e = expected[k];
+    EXPECT_EQ(row.kind, e.kind);
+    EXPECT_EQ(row.line, e.line);
+    EXPECT_EQ(row.depth, e.depth);
+    EXPECT_DOUBLE_EQ(row.depth_km, e.depth / 1000);
+    EXPECT_TRUE(near(row.measured, e.measured)) << row.measured;
+    EXPECT_EQ(row.corrected.has_value(), e.corrected.has_value());
+    if (row.corrected && e.corrected) {
+      EXPECT_TRUE(near(*row.corrected, *e.corrected));
+    }
+    EXPECT_EQ(row.horner, e.horner);
+    EXPECT_TRUE(near(row.modelled, e.modelled)) << row.modelled;
+    // The %Ro measured was written in 17 digits: its residual is -0.2 to
+    // the rounding of that.
+    EXPECT_TRUE(std::abs(row.residual - e.residual) <= 1e-12) << row.residual;
+    EXPECT_EQ(row.sigma, e.sigma);
+    EXPECT_TRUE(std::abs(row.misfit - e.misfit) <= 1e-12 * e.misfit + 1e-15) << row.misfit;
+  }
+
+  const Misfit m = misfit(rows);
+  EXPECT_TRUE(near(m.ro, 0.125));
+  EXPECT_TRUE(near(m.temperature, 1.125 + 0.18));
+  EXPECT_TRUE(near(m.bht, expected[3].misfit + expected[4].misfit + expected[5].misfit));
+  EXPECT_TRUE(near(m.combined, m.ro + m.temperature + m.bht));
+  EXPECT_EQ(m.ro_points, 1U);
+  EXPECT_EQ(m.t_points, 5U);
+  EXPECT_TRUE(near(m.ro_log_rms, 0.2));
+  double squares = 0;
+  for (std::size_t k = 1; k < 6; ++k) squares += std::pow(expected[k].residual, 2);
+  EXPECT_TRUE(near(m.temperature_rms_c, std::sqrt(squares / 5)));
+  // The model run here, and the model run by the misfit itself: one value.
+  EXPECT_EQ(misfit(well, model, RoLaw{}).combined, m.combined);
+  EXPECT_EQ(misfit(well, ModelOptions{}, RoLaw{}).combined, m.combined);
+
+  // With ro_from_tti, the %Ro of the TTI by the law.
+  const std::vector<CalibrationRow> by_tti = calibration_rows(well, model, RoLaw{}, true);
+  EXPECT_EQ(by_tti[0].modelled,
+            horizon_maturity(model.probes[0].path, RoLaw{}).points.back().ro_tti_pct);
+  // A model run without probes has no %Ro to set beside the measured.
+  EXPECT_THROW(calibration_rows(well, model_well(well, {}), RoLaw{}), std::invalid_argument);
+}
+
+// Temperatures on the model's own gradient give no misfit; 3 C off at the
+// default sigma of 5 C, (3/5)^2/2 each.
+TEST(Likelihood, TemperaturesOnTheModelsGradientAndOff) {
   const std::string base = "regime 50 10 30\nunit A 50 0 3000 sandstone\n";
   const Misfit exact =
-      misfit(parsed(base + "temperature 1000 40\ntemperature 2500 85\n"), {}, RoLaw{});
+      misfit(parsed(base + "temperature 1000 40\ntemperature 2500 85\n"), ModelOptions{}, RoLaw{});
   EXPECT_EQ(exact.t_points, 2U);
   EXPECT_NEAR(exact.temperature_rms_c, 0, 1e-9);
   EXPECT_NEAR(exact.combined, 0, 1e-9);
   const Misfit off =
-      misfit(parsed(base + "temperature 1000 43\ntemperature 2500 82\n"), {}, RoLaw{});
+      misfit(parsed(base + "temperature 1000 43\ntemperature 2500 82\n"), ModelOptions{}, RoLaw{});
   EXPECT_NEAR(off.temperature_rms_c, 3, 1e-9);
-  EXPECT_NEAR(off.combined, 3.0 / 5.0, 1e-9);
+  EXPECT_NEAR(off.combined, 2 * 0.5 * 0.36, 1e-9);
   EXPECT_EQ(off.ro_points, 0U);
+  EXPECT_EQ(off.ro, 0);
+  EXPECT_EQ(off.bht, 0);
 }
 
 // %Ro measured at e^0.1 and e^-0.1 times the modelled values: 0.1 in log
-// space; and the misfit against %Ro made with a gradient 1.2 times the
-// file's is least at that factor.
-TEST(Misfit, RoInLogSpace) {
+// space, each point (0.1/0.1)^2/2; and the misfit against %Ro made with a
+// gradient 1.2 times the file's is least at that factor.
+TEST(Likelihood, RoInLogSpace) {
   WellFile well = example_well();
   well.temperatures.clear();
   well.bhts.clear();
@@ -147,7 +258,7 @@ TEST(Misfit, RoInLogSpace) {
   const Misfit m = misfit(well, at, RoLaw{});
   EXPECT_EQ(m.ro_points, well.ro.size());
   EXPECT_NEAR(m.ro_log_rms, 0.1, 1e-9);
-  EXPECT_NEAR(m.combined, 1.0, 1e-8);
+  EXPECT_NEAR(m.combined, 0.5 * static_cast<double>(well.ro.size()), 1e-8);
   for (std::size_t p = 0; p < well.ro.size(); ++p)
     well.ro[p].percent /= std::exp(p % 2 == 0 ? 0.1 : -0.1);
   double best = 0, least = 1e300;
@@ -155,7 +266,7 @@ TEST(Misfit, RoInLogSpace) {
     const double factor = 0.8 + 0.05 * k;
     ModelOptions o;
     o.gradient_factor = factor;
-    const double value = misfit(well, o, RoLaw{}).ro_log_rms;
+    const double value = misfit(well, o, RoLaw{}).combined;
     if (value < least) least = value, best = factor;
   }
   EXPECT_NEAR(best, 1.2, 1e-9);

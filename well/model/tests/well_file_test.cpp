@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -131,7 +133,89 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"erosion 60 55 -5", 4, "THICKNESS", "an eroded thickness of 0 or more"},
         BrokenLine{"ro 500 7", 4, "PERCENT", "at most 6 %Ro"},
         BrokenLine{"temperature 500 1500", 4, "C", "to 1000 C"},
-        BrokenLine{"bht 500 -300 5", 4, "C", "from -273.15 C (absolute zero)"}));
+        BrokenLine{"bht 500 -300 5", 4, "C", "from -273.15 C (absolute zero)"},
+        // Each measurement's SIGMA: finite, above 0, in its range.
+        BrokenLine{"ro 500 0.6 0", 4, "SIGMA", "ln %Ro above 0 and at most 2"},
+        BrokenLine{"ro 500 0.6 2.5", 4, "SIGMA", "at most 2 (a factor of 7.4), not 2.5"},
+        BrokenLine{"ro 500 0.6 inf", 4, "SIGMA", "'inf' is not a number"},
+        BrokenLine{"ro 500 0.6 0.2 9", 4, "STATEMENT", "unexpected '9'"},
+        BrokenLine{"temperature 500 40 -1", 4, "SIGMA", "above 0 and at most 100 C, not -1"},
+        BrokenLine{"temperature 500 40 150", 4, "SIGMA", "at most 100 C"},
+        BrokenLine{"temperature 500 40 3 1", 4, "STATEMENT", "unexpected '1'"},
+        BrokenLine{"bht 500 60 5 - 0", 4, "SIGMA", "above 0"},
+        BrokenLine{"bht 500 60 5 4 nan", 4, "SIGMA", "'nan' is not a number"},
+        BrokenLine{"bht 500 60 5 - 8 1", 4, "STATEMENT", "unexpected '1'"},
+        BrokenLine{"bht 500 60 5 -4", 4, "CIRCULATION_HOURS", "above 0 hours, or - when not known"},
+        // A prior's NAME and DISTRIBUTION must both be there.
+        BrokenLine{"prior", 4, "NAME", "missing"},
+        BrokenLine{"prior erosion:1", 4, "DISTRIBUTION", "missing after erosion:1"},
+        BrokenLine{"prior erosion:1 ,\t", 4, "DISTRIBUTION", "missing"},
+        BrokenLine{"prior normal(1, 0.2)", 4, "NAME", "'normal(1' is part of a distribution"},
+        BrokenLine{"prior gradient # uniform(0.5, 2)", 4, "DISTRIBUTION", "missing"}));
+
+// A measurement's SIGMA when given, else its kind's default; "-" for a
+// circulation time not known; a prior's distribution as the line has it,
+// its commas and inner blanks kept.
+TEST(WellFile, SigmasAndPriorsAsTheLinesGiveThem) {
+  const WellFile well = parsed(
+      "regime 100 20 30\nunit A 100 0 3000 shale\n"
+      "ro 1000 0.5\n"
+      "ro 1200 0.6 0.25\n"
+      "temperature 800 40\n"
+      "temperature 900,42,1.5\n"
+      "bht 1500 60 6\n"
+      "bht 1500 62 9 -\n"
+      "bht 1600 65 6 - 9\n"
+      "bht 1700 70 6 4 7.5\n"
+      "prior erosion:1 triangular(0, 800, 2000)   # from the seismic\n"
+      "prior gradient, uniform( 0.5 ,1.5 ),\n"
+      "prior\tsurface@2\tnormal(10,2)\r\n");
+  ASSERT_EQ(well.ro.size(), 2U);
+  EXPECT_EQ(well.ro[0].sigma, default_ro_sigma);
+  EXPECT_FALSE(well.ro[0].sigma_given);
+  EXPECT_EQ(well.ro[1].sigma, 0.25);
+  EXPECT_TRUE(well.ro[1].sigma_given);
+  ASSERT_EQ(well.temperatures.size(), 2U);
+  EXPECT_EQ(well.temperatures[0].sigma, default_temperature_sigma_c);
+  EXPECT_FALSE(well.temperatures[0].sigma_given);
+  EXPECT_EQ(well.temperatures[1].sigma, 1.5);
+  EXPECT_TRUE(well.temperatures[1].sigma_given);
+  struct Bht {
+    std::optional<double> circulation_hours;
+    double sigma;
+    bool given;
+  };
+  const Bht bhts[] = {{std::nullopt, default_bht_sigma_c, false},
+                      {std::nullopt, default_bht_sigma_c, false},
+                      {std::nullopt, 9, true},
+                      {4.0, 7.5, true}};
+  ASSERT_EQ(well.bhts.size(), std::size(bhts));
+  for (std::size_t k = 0; k < well.bhts.size(); ++k) {
+    EXPECT_EQ(well.bhts[k].circulation_hours, bhts[k].circulation_hours) << k;
+    EXPECT_EQ(well.bhts[k].sigma, bhts[k].sigma) << k;
+    EXPECT_EQ(well.bhts[k].sigma_given, bhts[k].given) << k;
+  }
+  ASSERT_EQ(well.priors.size(), 3U);
+  const PriorStatement priors[] = {{"erosion:1", "triangular(0, 800, 2000)", 11},
+                                   {"gradient", "uniform( 0.5 ,1.5 )", 12},
+                                   {"surface@2", "normal(10,2)", 13}};
+  for (std::size_t k = 0; k < std::size(priors); ++k) {
+    EXPECT_EQ(well.priors[k].name, priors[k].name) << k;
+    EXPECT_EQ(well.priors[k].distribution, priors[k].distribution) << k;
+    EXPECT_EQ(well.priors[k].line, priors[k].line) << k;
+  }
+  // The example well states none.
+  EXPECT_TRUE(example_well().priors.empty());
+}
+
+TEST(WellFile, APriorIsStatedOnceForEachName) {
+  const auto result = parse_well_file(
+      "regime 100 20 30\nprior gradient uniform(0.5, 2)\nunit A 100 0 3000 shale\n"
+      "prior erosion:1 uniform(0, 100)\nprior gradient normal(1, 0.1)\n");
+  ASSERT_TRUE(std::holds_alternative<WellFileError>(result));
+  const WellFileError& error = std::get<WellFileError>(result);
+  EXPECT_EQ(describe(error), "line 5, NAME: the prior of gradient is already on line 2");
+}
 
 // Every length is in km from the reading on, converted once from the
 // file's units, which may be given after the lines that use them; the
@@ -186,12 +270,18 @@ TEST(WellFile, AMeasuredDepthBelowTheColumnIsRefusedInTheFilesUnits) {
                                "\nregime 100 20 30\nunit A 100 50 " + c.a + " shale\nunit B 50 0 " +
                                c.b + " chalk\n";
     EXPECT_EQ(parsed(column + "bht " + c.base + " 60 5\n").bhts.size(), 1U) << c.units;
-    const auto below = parse_well_file(column + "ro " + c.below + " 0.6\n");
-    ASSERT_TRUE(std::holds_alternative<WellFileError>(below)) << c.units;
-    const WellFileError& error = std::get<WellFileError>(below);
-    EXPECT_EQ(error.line, 5) << c.units;
-    EXPECT_EQ(error.field, "DEPTH") << c.units;
-    EXPECT_EQ(error.message, c.message);
+    // Every kind of measurement: a model has nothing to set beside it below
+    // the column.
+    for (const std::string measured : {"ro %s 0.6", "temperature %s 60 2", "bht %s 60 5 - 8"}) {
+      const std::string line = measured.substr(0, measured.find("%s")) + c.below +
+                               measured.substr(measured.find("%s") + 2);
+      const auto below = parse_well_file(column + line + "\n");
+      ASSERT_TRUE(std::holds_alternative<WellFileError>(below)) << line;
+      const WellFileError& error = std::get<WellFileError>(below);
+      EXPECT_EQ(error.line, 5) << line;
+      EXPECT_EQ(error.field, "DEPTH") << line;
+      EXPECT_EQ(error.message, c.message) << line;
+    }
   }
 }
 
