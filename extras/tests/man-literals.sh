@@ -36,7 +36,9 @@ burial|(Line too long)
 burial-well|horizon,time_ma,depth_km,temperature_c,tti,ro_easy_pct,ro_tti_pct
 burial-well|horizon,measure,threshold,time_ma
 burial-well|time_ma,temperature_c
-burial-well|parameter,value,misfit
+burial-well|misfit,misfit_ro,misfit_temperature,misfit_bht
+burial-well|  gradient factor         1.09  (68%: 1.055 to 1.124)
+burial-well|  thickness of erosion 1  115 m  (not fixed by the data)
 burial-well|parameter,value,horizon,measure,threshold,time_ma
 chooser| Program interrupted
 chooser| Questions and Answers 

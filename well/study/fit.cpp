@@ -27,6 +27,8 @@ constexpr std::uintmax_t brent_max_iterations = 100;
 constexpr double at_end = 1e-6;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
+// The widest line of the report, as of the summary it follows.
+constexpr std::size_t report_width = 80;
 
 std::string number(double value) {
   return text::rounded_text(value, 4);
@@ -334,8 +336,12 @@ std::string fit_report(const WellFile& file, std::span<const FitAxis> axes,
     if (!measured[kind]) continue;
     parts += std::string(parts.empty() ? ": " : ", ") + part_names[kind] + " " + number(part[kind]);
   }
-  std::string text = "Best fit (misfit " + number(best.misfit.combined) + parts + "; " +
-                     std::to_string(result.tried.size()) + " models, each in fit.csv):\n";
+  // A line of at most 80 columns, as the summary's: the models on a line
+  // of their own when the parts leave no room.
+  const std::string head = "Best fit (misfit " + number(best.misfit.combined) + parts + ";";
+  const std::string models = std::to_string(result.tried.size()) + " models, each in fit.csv):\n";
+  std::string text = head.size() + 1 + models.size() <= report_width + 1 ? head + " " + models
+                                                                         : head + "\nof " + models;
   std::size_t width = 0;
   for (const FitAxis& axis : axes)
     width = std::max(width, describe_parameter(axis.parameter).size());

@@ -88,8 +88,9 @@ std::string fit_csv_header(std::span<const FitAxis> axes);
 std::string fit_csv(const WellFile& file, std::span<const FitAxis> axes, const FitResult& result);
 
 // The lines for standard output: the best values with their units and
-// their 68 % ranges, the misfit and its parts, the number of models, the
-// correlations of several parameters:
+// their 68 % ranges, the misfit and its parts, the number of models (on a
+// line of its own, "of 212 models, ...", when the first would pass 80
+// columns), the correlations of several parameters:
 //   Best fit (misfit 4.12: %Ro 1.3, temperature 2.8; 212 models, each in fit.csv):
 //     gradient factor         1.091  (68%: 1.072 to 1.11)
 //     thickness of erosion 1  1210 m  (68%: 1020 to 1390 m)

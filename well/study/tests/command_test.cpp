@@ -290,7 +290,7 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
   int reported = 0;
   for (std::string line; std::getline(report, line); ++reported)
     EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
-  EXPECT_EQ(reported, 3);
+  EXPECT_EQ(reported, 4);  // the models on a line of their own
   EXPECT_NE(guide.find("    " + last_line(fit.err) + "\n"), std::string::npos) << fit.err;
 
   const WellRun sweep = run_well({"example-well.txt", "--sweep", "gradient=0.8:1.2:0.05"}, files);

@@ -1,12 +1,15 @@
 // The numerics of a fit without a well: the design of the box, the starts
-// of the minimiser among its points, the minimiser within the box, and the
+// of the minimiser among its points, the minimiser within the box, the
 // ranges of functions whose minimum, curvature and crossings are known in
-// closed form.
+// closed form, and of a straight line fitted by least squares against
+// NumPy's normal equations and profile (line_fit_numpy.py).
 #include "well/study/fit_search.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -235,6 +238,50 @@ TEST(Curvature, AMisfitThatIsNoNumberNearTheBestFixesNothing) {
   };
   const Curvature curvature = curvature_at(f, std::vector<double>{0.5, 0.0});
   EXPECT_EQ(curvature.fixed, (std::vector<bool>{false, false}));
+}
+
+// chi-square / 2 of the straight line y = a + b t through the script's
+// ten points, a from 1 to 3 and b from 0.5 to 1.5 scaled to the box.
+double line_misfit(double a, double b) {
+  const double y[] = {1.9, 3.2, 3.8, 5.3, 5.9, 7.2, 7.8, 9.1, 10.2, 10.8};
+  const double sigma[] = {0.3, 0.3, 0.4, 0.4, 0.5, 0.5, 0.3, 0.3, 0.4, 0.4};
+  double sum = 0;
+  for (int t = 0; t < 10; ++t) sum += std::pow((y[t] - a - b * t) / sigma[t], 2);
+  return 0.5 * sum;
+}
+
+TEST(LineFit, TheRangesAreNumPysOfTheNormalEquationsAndOfTheProfile) {
+  if (std::system("/usr/bin/python3 -c 'import numpy' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "/usr/bin/python3 with numpy is missing (Debian: python3-numpy)";
+  FILE* pipe = ::popen("/usr/bin/python3 " WELL_STUDY_TESTS_DIR "/line_fit_numpy.py", "r");
+  ASSERT_NE(pipe, nullptr);
+  double numpy[9] = {};
+  for (double& value : numpy) ASSERT_EQ(std::fscanf(pipe, "%lf", &value), 1);
+  ASSERT_EQ(::pclose(pipe), 0);
+  const double a = numpy[0], b = numpy[1], sigma_a = numpy[2], sigma_b = numpy[3];
+
+  const BoxObjective f = [](std::span<const double> x) {
+    return line_misfit(1 + 2 * x[0], 0.5 + x[1]);
+  };
+  const std::vector<double> best = minimise_in_box(f, std::vector<double>{0.5, 0.5});
+  EXPECT_NEAR(1 + 2 * best[0], a, 1e-6);
+  EXPECT_NEAR(0.5 + best[1], b, 1e-6);
+  // A quadratic: its central differences exact but for rounding.
+  const Curvature curvature = curvature_at(f, best);
+  ASSERT_EQ(curvature.fixed, (std::vector<bool>{true, true}));
+  EXPECT_NEAR(2 * std::sqrt(curvature.covariance[0]), sigma_a, 1e-6 * sigma_a);
+  EXPECT_NEAR(std::sqrt(curvature.covariance[3]), sigma_b, 1e-6 * sigma_b);
+  EXPECT_NEAR(correlation(curvature.covariance, 2, 0, 1), numpy[4], 1e-6);
+  // b's range, a minimised over: the profile's crossings of chi-square + 1.
+  EXPECT_NEAR(0.5 + best[1] - std::sqrt(curvature.covariance[3]), numpy[5], 1e-6);
+  EXPECT_NEAR(0.5 + best[1] + std::sqrt(curvature.covariance[3]), numpy[6], 1e-6);
+  // b's range with a held at its best, by bisection on the misfit.
+  const auto alone = [&](double x) { return line_misfit(a, 0.5 + x); };
+  std::vector<KnownPoint> known;
+  for (int i = 0; i <= 12; ++i) known.push_back({i / 12.0, alone(i / 12.0)});
+  const ProfileRange range = profile_range(alone, b - 0.5, alone(b - 0.5), known);
+  EXPECT_NEAR(0.5 + range.low.x, numpy[7], 2 * profile_tolerance);
+  EXPECT_NEAR(0.5 + range.high.x, numpy[8], 2 * profile_tolerance);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -176,6 +177,28 @@ TEST_F(RunStudy, TheFitWritesItsCurveAndTellsTheBestValueAndAFlatCurve) {
     EXPECT_NE(scratch.read("fit-calibration.csv").find("\r\nfitted,ro,"), std::string::npos);
     EXPECT_EQ(names(), (std::vector<std::string>{"fit-calibration.csv", "fit.csv"}));
   }
+}
+
+TEST_F(RunStudy, AFitWithThePlotDrawsTheFittedModelToo) {
+  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox); the diagram is not drawn";
+  StudyRequest request;
+  ASSERT_FALSE(set_fit(request, "gradient,erosion:1"));
+  ASSERT_FALSE(set_plot(request, ""));
+  request.output_dir_given = true;
+  ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
+  EXPECT_EQ(names(), (std::vector<std::string>{"burial-history.png", "burial-history.svg",
+                                               "fit-burial-history.png", "fit-burial-history.svg",
+                                               "fit-calibration.csv", "fit.csv"}));
+  // Each picture named once it is in place, the file's model first.
+  EXPECT_NE(out.str().find("Burial-history diagram: " +
+                           (scratch.path() / "burial-history.svg").string() + "\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_LT(out.str().find("/burial-history.png\n"), out.str().find("/fit-burial-history.svg\n"));
+  // The fitted model's diagram says it is.
+  EXPECT_NE(scratch.read("fit-burial-history.svg").find("(fitted model)"), std::string::npos);
+  EXPECT_EQ(scratch.read("burial-history.svg").find("(fitted model)"), std::string::npos);
 }
 
 TEST_F(RunStudy, AnOutputThatCannotBeWrittenIsADataErrorNamingTheFile) {
