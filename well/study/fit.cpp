@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "text/csv_record.h"
 #include "text/number_text.h"
@@ -26,7 +27,7 @@ constexpr std::uintmax_t brent_max_iterations = 100;
 // lies at the end.
 constexpr double at_end = 1e-6;
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
+const double infinity = std::numeric_limits<double>::infinity();
 // The widest line of the report, as of the summary it follows.
 constexpr std::size_t report_width = 80;
 
@@ -403,10 +404,12 @@ std::vector<std::string> fit_warnings(const WellFile& file, std::span<const FitA
       continue;
     }
     if (const int end = end_of(axis.bounds, best.values[i]); end != 0) {
-      warnings.push_back("warning: the best " + name + ", " +
-                         with_unit(number(best.values[i]), unit) + ", is at the " +
-                         (end < 0 ? "low" : "high") + " end of its interval (" + interval +
-                         "): the data may ask for a value beyond it\n");
+      std::string warning = "warning: the best " + name + ", ";
+      warning += with_unit(number(best.values[i]), unit);
+      warning += std::string(", is at the ") + (end < 0 ? "low" : "high");
+      warning +=
+          " end of its interval (" + interval + "): the data may ask for a value beyond it\n";
+      warnings.push_back(std::move(warning));
     }
   }
   for (std::size_t i = 0; i < k && !result.correlation.empty(); ++i) {

@@ -88,13 +88,19 @@ Curvature curvature_at(const BoxObjective& objective, std::span<const double> be
   }
   const std::vector<double> c = centre(steps);
   const double f0 = at(c, 0, 0, 0, 0);
-  Eigen::MatrixXd hessian(k, k);
-  for (std::size_t i = 0; i < k; ++i) {
-    hessian(i, i) = diagonal(steps, c, f0, i);
-    for (std::size_t j = 0; j < i; ++j) {
-      const double hi = steps[i], hj = steps[j];
-      const double mixed = (at(c, i, hi, j, hj) - at(c, i, hi, j, -hj) - at(c, i, -hi, j, hj) +
-                            at(c, i, -hi, j, -hj)) /
+  // Eigen's matrices are indexed by its signed Index; the steps and the
+  // result by position.
+  const auto n = static_cast<Eigen::Index>(k);
+  const auto at_index = [](Eigen::Index i) { return static_cast<std::size_t>(i); };
+  Eigen::MatrixXd hessian(n, n);
+  for (Eigen::Index i = 0; i < n; ++i) {
+    const std::size_t si = at_index(i);
+    hessian(i, i) = diagonal(steps, c, f0, si);
+    for (Eigen::Index j = 0; j < i; ++j) {
+      const std::size_t sj = at_index(j);
+      const double hi = steps[si], hj = steps[sj];
+      const double mixed = (at(c, si, hi, sj, hj) - at(c, si, hi, sj, -hj) -
+                            at(c, si, -hi, sj, hj) + at(c, si, -hi, sj, -hj)) /
                            (4 * hi * hj);
       hessian(i, j) = hessian(j, i) = mixed;
     }
@@ -110,22 +116,21 @@ Curvature curvature_at(const BoxObjective& objective, std::span<const double> be
   if (solver.info() != Eigen::Success) return result;
   const Eigen::VectorXd& lambda = solver.eigenvalues();
   const Eigen::MatrixXd& vectors = solver.eigenvectors();
-  Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(k, k);
-  for (std::size_t m = 0; m < k; ++m) {
-    const auto column = vectors.col(static_cast<Eigen::Index>(m));
-    if (lambda(m) > flat_curvature) {
-      covariance += column * column.transpose() / lambda(m);
-    }
+  Eigen::MatrixXd covariance = Eigen::MatrixXd::Zero(n, n);
+  for (Eigen::Index m = 0; m < n; ++m) {
+    if (lambda(m) > flat_curvature)
+      covariance += vectors.col(m) * vectors.col(m).transpose() / lambda(m);
   }
-  for (std::size_t i = 0; i < k; ++i) {
+  for (Eigen::Index i = 0; i < n; ++i) {
     double share = 0;
-    for (std::size_t m = 0; m < k; ++m)
+    for (Eigen::Index m = 0; m < n; ++m)
       if (!(lambda(m) > flat_curvature)) share += vectors(i, m) * vectors(i, m);
-    result.fixed[i] = share <= flat_share;
+    result.fixed[at_index(i)] = share <= flat_share;
   }
-  for (std::size_t i = 0; i < k; ++i)
-    for (std::size_t j = 0; j < k; ++j)
-      if (result.fixed[i] && result.fixed[j]) result.covariance[i * k + j] = covariance(i, j);
+  for (Eigen::Index i = 0; i < n; ++i)
+    for (Eigen::Index j = 0; j < n; ++j)
+      if (result.fixed[at_index(i)] && result.fixed[at_index(j)])
+        result.covariance[at_index(i) * k + at_index(j)] = covariance(i, j);
   return result;
 }
 

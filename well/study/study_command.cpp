@@ -33,7 +33,7 @@ ModelOptions fit_into(const WellFile& file, const ModelOptions& options, RoLaw l
   *context.out << '\n' << fit_report(file, axes, result);
   for (const std::string& warning : fit_warnings(file, axes, result))
     *context.err << "burial-well: " << warning;
-  const ModelOptions fitted = fitted_options(options, axes, result);
+  ModelOptions fitted = fitted_options(options, axes, result);
   // The fitted model beside every measurement.
   ModelOptions with_probes = fitted;
   with_probes.probes = true;

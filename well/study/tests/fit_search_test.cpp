@@ -159,7 +159,8 @@ TEST(ProfileRange, TheCrossingsOfTheBestPlusOneHalfOrTheEndsOfTheBox) {
 
 // f = (x - m)' A (x - m) / 2, plus a quartic c (x0 - m0)^4 that the
 // finite differences must not mistake for curvature.
-BoxObjective quadratic(std::vector<double> m, std::vector<double> a, double quartic = 0) {
+BoxObjective quadratic(const std::vector<double>& m, const std::vector<double>& a,
+                       double quartic = 0) {
   return [=](std::span<const double> x) {
     const std::size_t k = m.size();
     double f = quartic * std::pow(x[0] - m[0], 4);

@@ -65,8 +65,9 @@ WellFile example_well() {
       std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
-std::vector<FitAxis> axes_of(const WellFile& file, std::vector<StudyParameter> parameters) {
+std::vector<FitAxis> axes_of(const WellFile& file, const std::vector<StudyParameter>& parameters) {
   std::vector<FitAxis> axes;
+  axes.reserve(parameters.size());
   for (const StudyParameter& p : parameters) axes.push_back({p, default_bounds(p, file)});
   return axes;
 }
