@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -281,7 +282,17 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
     EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
 
   // The fit's lines, from "Best fit" to the fitted model's summary, and its
-  // warning.
+  // warning. Two of their numbers hang on the path of the search, which
+  // the rounding of another compiler's or optimiser's arithmetic may turn
+  // in the flat valley of the erosion: the number of models, and where the
+  // search stopped along a parameter the data do not fix. Those are left
+  // out, in the guide and in the run alike.
+  const auto path_free = [](const std::string& text) {
+    static const std::regex models("of [0-9]+ models"), stopped("  [0-9.]+ m  \\(not fixed");
+    return std::regex_replace(std::regex_replace(text, models, "of N models"), stopped,
+                              "  X m  (not fixed");
+  };
+  const std::string guide_text = path_free(guide);
   const WellRun fit = run_well({"example-well.txt", "--fit", "gradient,erosion:1"}, files);
   ASSERT_EQ(fit.status, 0) << fit.err;
   const std::size_t best = fit.out.find("\nBest fit (");
@@ -289,7 +300,7 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
   std::istringstream report(fit.out.substr(best + 1, fit.out.find("\n\n", best + 1) - best));
   int reported = 0;
   for (std::string line; std::getline(report, line); ++reported)
-    EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
+    EXPECT_NE(guide_text.find("    " + path_free(line) + "\n"), std::string::npos) << line;
   EXPECT_EQ(reported, 4);  // the models on a line of their own
   EXPECT_NE(guide.find("    " + last_line(fit.err) + "\n"), std::string::npos) << fit.err;
 
