@@ -50,7 +50,7 @@ void check_burial_run_options(const CommandLine& line) {
       {line.shale, "--shale"},
       {line.exposed, "--exposed"},
       {!line.compaction.empty(), "--compaction"},
-      {s.fit.has_value(), "--fit"},
+      {!s.fit.empty(), "--fit"},
       {s.sweep.has_value(), "--sweep"},
       {s.shard.has_value(), "--shard"},
       {s.threads != 0, "--threads"},

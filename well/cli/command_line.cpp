@@ -54,7 +54,7 @@ constexpr auto options = std::to_array<OptionSpec>({
     {"--shale", "", "", "every interval of the history has a shale value", set_shale},
     {"--exposed", "", "", "the strata are at the surface today", set_exposed},
     {"--compaction", "", "MODE", "a well's compaction: porosity (default) or none", set_compaction},
-    {"--fit", "", "WHAT", "fit gradient, heatflow or erosion:N to a well's data",
+    {"--fit", "", "NAME[=A:B],...", "fit up to 6 parameters (gradient, erosion:N, ...) at once",
      set_study_option<study::set_fit>},
     {"--sweep", "", "NAME=A:B:STEP[,NAME=A:B:STEP]",
      "the grid of one or two parameters: gradient, erosion:N, ...",
@@ -179,7 +179,7 @@ std::string usage_text() {
       "Usage: burial-well --path FILE [OPTION...]\n"
       "       burial-well --history FILE --regime S,G [--regime S,G ...] [--feet]\n"
       "                   [--shale] [--exposed] [OPTION...]\n"
-      "       burial-well WELL [--compaction porosity|none] [--fit WHAT]\n"
+      "       burial-well WELL [--compaction porosity|none] [--fit NAME[=A:B],...]\n"
       "                   [--sweep NAME=A:B:STEP[,NAME=A:B:STEP] [--shard K/N]\n"
       "                   [--threads N]]\n"
       "                   [--plot [--ro easy|tti]] [OPTION...]\n"
@@ -189,7 +189,8 @@ std::string usage_text() {
       "from TTI) along a time-temperature path, and when each oil and gas window\n"
       "threshold is first crossed. Writes horizons.csv and windows.csv, and a\n"
       "summary on standard output. For a well file, every horizon of the well; on\n"
-      "request a fit (fit.csv), a sweep (sweep.csv) or the burial-history diagram.\n"
+      "request a fit (fit.csv, the fitted model's fit-*.csv), a sweep (sweep.csv) or\n"
+      "the burial-history diagram.\n"
       "With --burial-run, draws the diagram of the files of a burial run instead.\n"
       "\n";
   for (const OptionSpec& spec : options) {

@@ -148,7 +148,7 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
     if (!calibration.empty()) out << '\n' << calibration_summary_text(calibration);
     std::vector<study::DrawnPicture> drawn;
     if (input.well) {
-      if (const int status = study_well(*input.well, line, law.law, out, err, files, drawn))
+      if (const int status = study_well(*input.well, line, law, out, err, files, drawn))
         return status;
     }
     files.commit();

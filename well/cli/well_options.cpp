@@ -19,7 +19,7 @@ void check_well_options(const CommandLine& line) {
     const study::StudyRequest& s = line.study;
     const std::array<std::pair<bool, std::string_view>, 13> well_only = {{
         {!line.compaction.empty(), "--compaction"},
-        {s.fit.has_value(), "--fit"},
+        {!s.fit.empty(), "--fit"},
         {s.sweep.has_value(), "--sweep"},
         {s.shard.has_value(), "--shard"},
         {s.threads != 0, "--threads"},

@@ -1,5 +1,7 @@
 #include "well/study/burial_plot.h"
 
+#include <string>
+
 #include "output/output_error.h"
 #include "output/scratch_directory.h"
 #include "well/study/diagram_script.h"
@@ -18,12 +20,16 @@ constexpr PictureFrame frame{
 
 }  // namespace
 
-PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest& request) {
+PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest& request,
+                                std::string_view name_prefix) {
+  const std::string name = std::string(name_prefix) + diagram_base_name;
+  PictureFrame named = frame;
+  named.base_name = name;
   try {
     output::ScratchDirectory scratch("burial-well-plot");
     write_diagram_data(diagram, scratch);
     write_diagram_script(diagram, scratch);
-    return draw_pictures(scratch, frame, request);
+    return draw_pictures(scratch, named, request);
   } catch (const output::OutputError& e) {
     PlotOutcome outcome;
     outcome.failure = PlotFailure::output;

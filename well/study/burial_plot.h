@@ -2,6 +2,8 @@
 // to burial-history.svg and burial-history.png in a directory.
 #pragma once
 
+#include <string_view>
+
 #include "well/study/diagram_data.h"
 #include "well/study/diagram_pictures.h"
 
@@ -9,6 +11,9 @@ namespace well::study {
 
 inline constexpr const char* diagram_base_name = "burial-history";
 
-PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest& request);
+// The pictures' names start with name_prefix: fit-burial-history.svg for
+// the fitted model's.
+PlotOutcome plot_burial_diagram(const BurialDiagram& diagram, const PlotRequest& request,
+                                std::string_view name_prefix = {});
 
 }  // namespace well::study

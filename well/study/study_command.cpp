@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "output/output_error.h"
+#include "well/model/calibration.h"
 #include "well/study/burial_plot.h"
+#include "well/study/calibration_csv.h"
 #include "well/study/diagram_data.h"
 #include "well/study/ensemble_command.h"
 #include "well/study/fit.h"
@@ -29,6 +32,9 @@ struct PictureKind {
 };
 constexpr PictureKind burial_picture{"diagram", "burial-history diagram", "Burial-history diagram"};
 constexpr PictureKind map_picture{"misfit map", "misfit map", "Misfit map"};
+constexpr PictureKind fitted_burial_picture{"fitted model's diagram",
+                                            "burial-history diagram of the fitted model",
+                                            "Burial-history diagram of the fitted model"};
 
 // Draws a picture as `plot` asks: in a window when it says so and one can
 // be opened, else into files, and so every picture after it. 1 when it
@@ -86,35 +92,65 @@ std::optional<MisfitMap> sweep_into(const WellFile& file, const ModelOptions& op
   return misfit_map(file, run.spec, outcome.misfits);
 }
 
+// The fit: fit.csv, the report, the warnings; gives the fitted model's
+// options.
+ModelOptions fit_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+                      const StudyRequest& request, const StudyContext& context,
+                      output::OutputSet& files) {
+  const std::vector<FitAxis> axes = fit_axes(request.fit, file);
+  const FitResult result = fit_well(file, options, law, axes);
+  files.add(context.output_dir / fit_file_name) << fit_csv(file, axes, result);
+  *context.out << '\n' << fit_report(file, axes, result);
+  for (const std::string& warning : fit_warnings(file, axes, result))
+    *context.err << "burial-well: " << warning;
+  ModelOptions fitted = fitted_options(options, axes, result);
+  // The fitted model beside every measurement.
+  ModelOptions with_probes = fitted;
+  with_probes.probes = true;
+  files.add(context.output_dir / (std::string(fitted_prefix) + std::string(calibration_file_name)))
+      << calibration_csv(file, calibration_rows(file, model_well(file, with_probes), law),
+                         "fitted");
+  return fitted;
+}
+
+// The burial-history diagram of the model under options, its pictures'
+// names after the prefix (the fitted model's "fit-"). Gives 1 when it
+// cannot be drawn.
+int plot_into(const WellFile& file, const ModelOptions& options, RoLaw law,
+              const StudyRequest& request, PlotRequest& plot, std::ostream& err,
+              std::vector<DrawnPicture>& drawn, const std::string& prefix) {
+  ModelOptions with_columns = options;
+  with_columns.columns = true;
+  WellResult model = model_well(file, with_columns);
+  std::vector<HorizonMaturity> maturity;
+  for (const HorizonPath& horizon : model.horizons)
+    maturity.push_back(horizon_maturity(horizon.path, law));
+  BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
+  if (!prefix.empty()) diagram.title += " (fitted model)";
+  const auto draw = [&](const PlotRequest& p) { return plot_burial_diagram(diagram, p, prefix); };
+  return draw_picture(prefix.empty() ? burial_picture : fitted_burial_picture, draw, plot, err,
+                      drawn);
+}
+
 int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
                const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
                std::vector<DrawnPicture>& drawn) {
-  std::ostream& out = *context.out;
   std::ostream& err = *context.err;
-  if (request.fit) {
-    const FitBounds bounds = default_bounds(*request.fit, file);
-    const FitResult result = fit_parameter(file, options, law, *request.fit, bounds);
-    files.add(context.output_dir / fit_file_name) << fit_csv(*request.fit, result);
-    out << '\n' << fit_report(*request.fit, result);
-    if (const std::string warning = fit_warning(*request.fit, result, bounds); !warning.empty())
-      err << "burial-well: " << warning;
+  std::optional<ModelOptions> fitted;
+  if (!request.fit.empty()) {
+    fitted = fit_into(file, options, law, request, context, files);
+    if (context.fitted) context.fitted(*fitted);
   }
   std::optional<MisfitMap> map;
   if (request.sweep) map = sweep_into(file, options, law, request, context, files);
   run_ensembles(file, options, law, request,
                 {context.output_dir, context.out, context.err, context.err_is_terminal, &files});
   if (request.plot) {
-    ModelOptions with_columns = options;
-    with_columns.columns = true;
-    WellResult model = model_well(file, with_columns);
-    std::vector<HorizonMaturity> maturity;
-    for (const HorizonPath& horizon : model.horizons)
-      maturity.push_back(horizon_maturity(horizon.path, law));
-    const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
     PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
                      context.gnuplot, &files};
-    const auto draw_diagram = [&](const PlotRequest& p) { return plot_burial_diagram(diagram, p); };
-    if (draw_picture(burial_picture, draw_diagram, plot, err, drawn) != 0) return 1;
+    if (plot_into(file, options, law, request, plot, err, drawn, "") != 0) return 1;
+    if (fitted && plot_into(file, *fitted, law, request, plot, err, drawn, fitted_prefix) != 0)
+      return 1;
     if (map) {
       const auto draw_map = [&](const PlotRequest& p) { return plot_misfit_map(*map, p); };
       if (draw_picture(map_picture, draw_map, plot, err, drawn) != 0) return 1;

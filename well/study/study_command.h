@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct DrawnPicture {
   std::string caption;
   std::filesystem::path path;
 };
+// Before the names of the fitted model's files: fit-horizons.csv, ...
+inline constexpr const char* fitted_prefix = "fit-";
 
 // Where the study writes and what it says.
 struct StudyContext {
@@ -45,15 +48,21 @@ struct StudyContext {
   // end, and the pictures are named on out.
   output::OutputSet* files = nullptr;
   std::vector<DrawnPicture>* drawn = nullptr;
+  // Called after the fit's report with the model's options at the best
+  // values: the command writes the fitted model's files and summary, in
+  // layouts of its own (fit-horizons.csv, fit-windows.csv).
+  std::function<void(const ModelOptions& fitted)> fitted = {};
 };
 
-// Runs the fit, the sweep and the diagram that the request asks for, in
-// that order, writing fit.csv, sweep.csv (and misfit.csv for a well with
-// measurements) and the pictures into the output directory: the diagram,
-// and after a whole sweep of a well with measurements the misfit map. The
-// best point of the sweep is told on out. Returns the exit status: 0, or 1
-// when a picture cannot be drawn (the message on err). Throws
-// output::OutputError when a file cannot be written.
+// Runs the fit, the sweep, the ensembles and the pictures that the request
+// asks for, in that order, writing fit.csv, sweep.csv (and misfit.csv for
+// a well with measurements), the ensembles' files and the pictures into
+// the output directory: the diagram, after a fit the diagram of the fitted
+// model too (fit-burial-history.svg, ...), and after a whole sweep of a
+// well with measurements the misfit map. The best point of the sweep is
+// told on out. Returns the exit status: 0, or 1 when a picture cannot be
+// drawn (the message on err). Throws output::OutputError when a file
+// cannot be written.
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
               const StudyRequest& request, const StudyContext& context);
 

@@ -105,8 +105,66 @@ std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text) {
   return spec;
 }
 
-std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text) {
-  return parse_parameter(text, "--fit");
+namespace {
+
+// NAME or NAME=LOW:HIGH, one item of --fit's list.
+std::variant<FitTarget, StudyError> parse_fit_target(std::string_view item) {
+  const std::string named = "--fit " + std::string(item);
+  const auto eq = item.find('=');
+  auto parameter = parse_parameter(item.substr(0, eq), "--fit");
+  if (auto* error = std::get_if<StudyError>(&parameter)) return *error;
+  FitTarget target{std::get<StudyParameter>(parameter), std::nullopt};
+  if (eq == std::string_view::npos) return target;
+
+  const std::string_view range = item.substr(eq + 1);
+  const auto colon = range.find(':');
+  if (colon == std::string_view::npos || range.find(':', colon + 1) != std::string_view::npos)
+    return StudyError{2, named + ": expected NAME=LOW:HIGH, two numbers"};
+  const std::string_view fields[2] = {range.substr(0, colon), range.substr(colon + 1)};
+  const char* names[2] = {"LOW", "HIGH"};
+  double values[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const auto value = text::parse_number(fields[i]);
+    if (!value)
+      return StudyError{
+          2, named + ": " + names[i] + " '" + std::string(fields[i]) + "' is not a number"};
+    if (const auto fault = value_fault(target.parameter, *value))
+      return StudyError{2, named + ": " + names[i] + " " + *fault};
+    values[i] = *value;
+  }
+  if (!(values[0] < values[1])) return StudyError{2, named + ": LOW must be less than HIGH"};
+  target.bounds = FitBounds{values[0], values[1]};
+  return target;
+}
+
+}  // namespace
+
+FitBounds fit_bounds(const FitTarget& target, const WellFile& file) {
+  return target.bounds ? *target.bounds : default_bounds(target.parameter, file);
+}
+
+std::variant<std::vector<FitTarget>, StudyError> parse_fit_spec(std::string_view text) {
+  std::vector<FitTarget> targets;
+  std::vector<StudyParameter> parameters;
+  std::size_t start = 0;
+  while (true) {
+    const auto comma = text.find(',', start);
+    const std::string_view item = text.substr(start, comma - start);
+    if (item.empty() && (comma != std::string_view::npos || start > 0))
+      return StudyError{2, "--fit " + std::string(text) +
+                               ": expected NAME or NAME=LOW:HIGH before and after each comma"};
+    auto target = parse_fit_target(item);
+    if (auto* error = std::get_if<StudyError>(&target)) return *error;
+    targets.push_back(std::get<FitTarget>(target));
+    parameters.push_back(targets.back().parameter);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (targets.size() > max_fit_parameters)
+    return StudyError{2, "--fit " + std::string(text) + ": at most " +
+                             std::to_string(max_fit_parameters) + " parameters at once"};
+  if (auto error = check_distinct(parameters, "--fit")) return *error;
+  return targets;
 }
 
 std::variant<Shard, StudyError> parse_shard(std::string_view text) {

@@ -48,6 +48,20 @@ struct SweepSpec {
   std::vector<SweepAxis> axes;  // one or two
 };
 
+// One parameter of --fit NAME[=LOW:HIGH][,NAME[=LOW:HIGH]...]: the interval
+// searched when the command line gives one; else the well's default_bounds.
+struct FitTarget {
+  StudyParameter parameter;
+  std::optional<FitBounds> bounds;
+};
+
+// The interval the fit searches for the target in the well: its own, or
+// default_bounds.
+FitBounds fit_bounds(const FitTarget& target, const WellFile& file);
+
+// The most parameters one fit searches at once.
+inline constexpr std::size_t max_fit_parameters = 6;
+
 // --shard K/N: the K-th (1-based) of N parts.
 struct Shard {
   std::size_t index = 1;
@@ -58,7 +72,10 @@ struct Shard {
 // parameter (value_fault: a factor above 0, a surface temperature not below
 // absolute zero, ...); the values between lie in the same range.
 std::variant<SweepSpec, StudyError> parse_sweep_spec(std::string_view text);
-std::variant<StudyParameter, StudyError> parse_fit_spec(std::string_view text);
+// 1 to max_fit_parameters parameters, each named once, each LOW below its
+// HIGH and both meaning something for the parameter (value_fault); a
+// refusal (status 2) names --fit and the part of its value that is wrong.
+std::variant<std::vector<FitTarget>, StudyError> parse_fit_spec(std::string_view text);
 std::variant<Shard, StudyError> parse_shard(std::string_view text);
 // --threads N, N at least 1.
 std::variant<unsigned, StudyError> parse_threads(std::string_view text);

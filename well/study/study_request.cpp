@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "well/inference/distribution.h"
+#include "text/number_text.h"
 #include "well/model/well_model.h"
 #include "well/study/study_parameter.h"
 #include "well/study/well_view.h"
@@ -20,6 +21,40 @@ template <class Value, class Place>
 std::optional<StudyError> store(std::variant<Value, StudyError> parsed, Place& place) {
   if (auto* error = std::get_if<StudyError>(&parsed)) return std::move(*error);
   place = std::get<Value>(std::move(parsed));
+  return std::nullopt;
+}
+
+// The fit's parameters the well has, data to fit, and intervals whose
+// every corner the well can take: each erosion's high end on its own, then
+// every erosion at its high end together (the harder the thicker).
+std::optional<StudyError> check_fit(const std::vector<FitTarget>& fit, const WellFile& file) {
+  std::string names;
+  for (const FitTarget& target : fit) {
+    if (auto error = check_parameter(target.parameter, file, "--fit")) return error;
+    names += (names.empty() ? "" : ",") + parameter_name(target.parameter);
+  }
+  if (measurement_count(file) == 0)
+    return StudyError{1, "--fit " + names + ": the well has no measured %Ro or temperature to fit"};
+  ModelOptions together;
+  std::size_t erosions = 0;
+  for (const FitTarget& target : fit) {
+    if (target.parameter.kind != StudyParameter::Kind::erosion) continue;
+    const FitBounds bounds = fit_bounds(target, file);
+    ModelOptions alone;
+    apply_value(target.parameter, bounds.high, alone);
+    if (auto error = check_options(file, alone))
+      return StudyError{1, "--fit " + parameter_name(target.parameter) + "=" +
+                               text::shortest_text(bounds.low) + ":" +
+                               text::shortest_text(bounds.high) + ": " + describe(*error)};
+    apply_value(target.parameter, bounds.high, together);
+    ++erosions;
+  }
+  if (erosions > 1) {
+    if (auto error = check_options(file, together))
+      return StudyError{1, "--fit " + names +
+                               ": the erosions at the high ends of their intervals together: " +
+                               describe(*error) + "; give each a smaller interval (NAME=LOW:HIGH)"};
+  }
   return std::nullopt;
 }
 
@@ -168,11 +203,8 @@ std::optional<StudyError> check_request(const StudyRequest& request, const WellF
     auto priors = ensemble_priors(request, file);
     if (auto* error = std::get_if<StudyError>(&priors)) return *error;
   }
-  if (request.fit) {
-    if (auto error = check_parameter(*request.fit, file, "--fit")) return error;
-    if (measurement_count(file) == 0)
-      return StudyError{1, "--fit " + parameter_name(*request.fit) +
-                               ": the well has no measured %Ro or temperature to fit"};
+  if (!request.fit.empty()) {
+    if (auto error = check_fit(request.fit, file)) return error;
   }
   if (request.sweep) {
     // The values the well takes are checked at every corner of the grid

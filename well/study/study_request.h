@@ -18,7 +18,7 @@
 namespace well::study {
 
 struct StudyRequest {
-  std::optional<StudyParameter> fit;
+  std::vector<FitTarget> fit;  // none: no fit
   std::optional<SweepSpec> sweep;
   std::optional<Shard> shard;
   unsigned threads = 0;  // 0: every core
@@ -65,7 +65,9 @@ std::variant<std::vector<Prior>, StudyError> ensemble_priors(const StudyRequest&
                                                              const WellFile& file);
 
 // What the well must hold for the request: the erosion named, measured
-// data to fit against (status 1).
+// data to fit against, a fit's intervals within what the well can take (an
+// erosion no thicker than the units laid down before it, the erosions at
+// the high ends of their intervals all at once) (status 1).
 std::optional<StudyError> check_request(const StudyRequest& request, const WellFile& file);
 
 }  // namespace well::study

@@ -1,6 +1,8 @@
 // The whole model of a 20-unit well over 200 Myr (burial with compaction,
 // temperatures, TTI and Easy%Ro of every horizon) on one core, and a sweep
-// of 10,000 such models over the machine's cores.
+// of 10,000 such models over the machine's cores; fits of one to three
+// parameters of the example well beside one misfit of it, the search's
+// time per model against the model's own.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -13,8 +15,10 @@
 #include <variant>
 #include <vector>
 
+#include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
+#include "well/study/fit.h"
 #include "well/study/sweep.h"
 #include "well/study/sweep_rows.h"
 
@@ -129,5 +133,44 @@ BENCHMARK(BM_SweepPoint)->ArgName("measured")->Arg(0)->Arg(1)->Unit(benchmark::k
 // 0: every core of the machine.
 BENCHMARK(BM_Sweep)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(
     benchmark::kMillisecond);
+
+WellFile example_well() {
+  std::ifstream in(WELL_STUDY_EXAMPLE_WELL, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return std::get<WellFile>(parse_well_file(text));
+}
+
+// The baseline: one misfit of the example well (its model with a probe at
+// each %Ro, and the likelihood of its measurements).
+void BM_ExampleMisfit(benchmark::State& state) {
+  const WellFile well = example_well();
+  const ModelOptions options;
+  for (auto _ : state) benchmark::DoNotOptimize(misfit(well, options, RoLaw::waples_1980).combined);
+}
+BENCHMARK(BM_ExampleMisfit)->Unit(benchmark::kMicrosecond);
+
+// A fit of the first 1, 2 or 3 of gradient, erosion:1 and surface, each
+// over its default interval; per_model is the time of the whole fit over
+// its models, to set beside BM_ExampleMisfit.
+void BM_ExampleFit(benchmark::State& state) {
+  using Kind = study::StudyParameter::Kind;
+  const WellFile well = example_well();
+  const std::vector<study::StudyParameter> all = {
+      {Kind::gradient, 0}, {Kind::erosion, 1}, {Kind::surface, 0}};
+  std::vector<study::FitAxis> axes;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(state.range(0)); ++i)
+    axes.push_back({all[i], study::default_bounds(all[i], well)});
+  std::size_t models = 0;
+  for (auto _ : state) {
+    const study::FitResult fit = study::fit_well(well, {}, RoLaw::waples_1980, axes);
+    models = fit.tried.size();
+    benchmark::DoNotOptimize(fit.best);
+  }
+  state.counters["models"] = static_cast<double>(models);
+  state.counters["per_model"] = benchmark::Counter(
+      static_cast<double>(models),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ExampleFit)->ArgName("parameters")->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,21 +1,26 @@
 // burial-well WELL with the study's options, run as a process in a scratch
 // directory: refusals with their status and message and nothing written;
 // sweeps identical on one thread and many, shards that add up to the
-// whole; a fit with its curve; every horizon in horizons.csv.
+// whole; a fit with its models and the fitted model's files, a plain run's
+// with the best values; every horizon in horizons.csv.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/scratch_dir.h"
+#include "text/number_text.h"
 #include "well/cli/tests/well_run.h"
 #include "well/study/tests/study_wells.h"
 
 namespace {
+
+using text::shortest_text;
 
 const std::string well_text =
     std::string(well::study::testing::gradient_well) + "ro 2000 0.5\nro 3000 0.7\n";
@@ -65,6 +70,27 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
        {"w.txt", "--fit", "erosion:9"},
        1,
        "--fit erosion:9: the well has 1 erosion event"},
+      {"fit of a parameter twice",
+       {"w.txt", "--fit", "gradient,erosion:1,gradient"},
+       2,
+       "--fit gradient: named twice"},
+      {"fit of seven parameters",
+       {"w.txt", "--fit", "gradient,surface,surface@1,surface@2,gradient@1,gradient@2,erosion:1"},
+       2,
+       "at most 6 parameters at once"},
+      {"fit with an empty interval",
+       {"w.txt", "--fit", "gradient=2:1"},
+       2,
+       "--fit gradient=2:1: LOW must be less than HIGH"},
+      {"fit with a factor of 0",
+       {"w.txt", "--fit", "gradient=0:2,erosion:1"},
+       2,
+       "--fit gradient=0:2: LOW 0 is not a factor above 0"},
+      {"fit with an empty item", {"w.txt", "--fit", "gradient,"}, 2, "after each comma"},
+      {"fit beyond what can be eroded",
+       {"w.txt", "--fit", "gradient,erosion:1=0:9000"},
+       1,
+       "--fit erosion:1=0:9000: line 9, THICKNESS: removes more than there is"},
       {"sweep of a second erosion",
        {"w.txt", "--sweep", "erosion:2=0:100:50"},
        1,
@@ -235,18 +261,90 @@ TEST(WellCommand, ASweepsRowsHoldTheHorizonsTodayAsHorizonsCsvDoes) {
   }
 }
 
-TEST(WellCommand, AFitWritesItsCurveAndTellsTheBestValueAfterTheSummary) {
+TEST(WellCommand, AFitWritesItsModelsAndTellsTheBestValuesAfterTheSummary) {
   const WellRun run = run_well({"w.txt", "--fit", "gradient"}, {{"w.txt", well_text}});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\nbase Lower-Shale "), std::string::npos);
-  EXPECT_NE(run.out.find("\n\nBest gradient factor: "), std::string::npos) << run.out;
+  const std::size_t best = run.out.find("\n\nBest fit (misfit ");
+  ASSERT_NE(best, std::string::npos) << run.out;
+  EXPECT_LT(run.out.find("\nbase Lower-Shale "), best);
+  EXPECT_NE(run.out.find("models, each in fit.csv):\n  gradient factor  ", best), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n\nThe fitted model:\nHorizon today ", best), std::string::npos)
+      << run.out;
   ASSERT_TRUE(run.files.count("fit.csv"));
-  EXPECT_TRUE(run.files.at("fit.csv").starts_with("parameter,value,misfit\r\ngradient,0.3,"));
-  // Every horizon of the well: the five tops and the base.
-  const std::string& horizons = run.files.at("horizons.csv");
-  for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,", "\r\nLower-Shale,",
-                           "\r\nbase Lower-Shale,"})
-    EXPECT_NE(horizons.find(name), std::string::npos) << name;
+  EXPECT_TRUE(run.files.at("fit.csv").starts_with(
+      "gradient,misfit,misfit_ro,misfit_temperature,misfit_bht\r\n0.3,"));
+  // Every horizon of the well: the five tops and the base, in the file's
+  // model and in the fitted one.
+  for (const char* file : {"horizons.csv", "fit-horizons.csv"}) {
+    ASSERT_TRUE(run.files.count(file)) << file;
+    for (const char* name : {"\r\nTop,", "\r\nMixed,", "\r\nChalk,", "\r\nSand,",
+                             "\r\nLower-Shale,", "\r\nbase Lower-Shale,"})
+      EXPECT_NE(run.files.at(file).find(name), std::string::npos) << file << name;
+  }
+}
+
+// The lines of a CSV text but its header.
+std::vector<std::string> rows_of(const std::string& csv) {
+  std::vector<std::string> rows;
+  std::istringstream in(csv);
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) rows.push_back(line);
+  return rows;
+}
+
+TEST(WellCommand, TheFittedModelsFilesAreAPlainRunsWithTheBestValues) {
+  // The best row of fit.csv (the least misfit) gives the values; the well
+  // file rewritten with them (each regime's gradient times the factor, the
+  // erosion's thickness, as the shortest text that reads back the same
+  // number) is run plainly, under the same compaction.
+  const WellRun fit = run_well({"w.txt", "--fit", "gradient,erosion:1", "--compaction", "none"},
+                               {{"w.txt", well_text}});
+  ASSERT_EQ(fit.status, 0) << fit.err;
+  std::string best_row;
+  double least = 1e300;
+  for (const std::string& row : rows_of(fit.files.at("fit.csv"))) {
+    std::vector<std::string> cells;
+    std::istringstream in(row);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    if (cells.size() > 2 && !cells[2].empty() && std::stod(cells[2]) < least) {
+      least = std::stod(cells[2]);
+      best_row = row;
+    }
+  }
+  const double factor = std::stod(best_row.substr(0, best_row.find(',')));
+  const std::string thickness = best_row.substr(
+      best_row.find(',') + 1, best_row.find(',', best_row.find(',') + 1) - best_row.find(',') - 1);
+  std::string plain = well_text;
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = plain.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    plain.replace(at, from.size(), to);
+  };
+  replace("regime 200 20 30\n", "regime 200 20 " + shortest_text(30 * factor) + "\n");
+  replace("regime 80 15 27\n", "regime 80 15 " + shortest_text(27 * factor) + "\n");
+  replace("erosion 60 50 300\n", "erosion 60 50 " + thickness + "\n");
+  const WellRun run = run_well({"w.txt", "--compaction", "none"}, {{"w.txt", plain}});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(fit.files.at("fit-horizons.csv"), fit.files.at("horizons.csv"));  // a model of its own
+  EXPECT_EQ(fit.files.at("fit-horizons.csv"), run.files.at("horizons.csv"));
+  EXPECT_EQ(fit.files.at("fit-windows.csv"), run.files.at("windows.csv"));
+  // calibration.csv of the plain run, its model named "file": the fitted
+  // one's rows.
+  std::vector<std::string> fitted = rows_of(fit.files.at("fit-calibration.csv"));
+  std::vector<std::string> file = rows_of(run.files.at("calibration.csv"));
+  ASSERT_EQ(fitted.size(), 2u);
+  ASSERT_EQ(file.size(), fitted.size());
+  for (std::size_t i = 0; i < fitted.size(); ++i) {
+    ASSERT_TRUE(fitted[i].starts_with("fitted,")) << fitted[i];
+    EXPECT_EQ("file," + fitted[i].substr(7), file[i]);
+  }
+  // Its summary as the plain run's, under its heading.
+  const std::size_t heading = fit.out.find("\nThe fitted model:\n");
+  ASSERT_NE(heading, std::string::npos);
+  const std::string summary = run.out.substr(0, run.out.find("\n\nCalibration:"));
+  EXPECT_EQ(fit.out.substr(heading + 19, summary.size()), summary);
 }
 
 // The guide's section on the example well quotes these runs: each quoted
@@ -273,14 +371,28 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
   for (std::string line; std::getline(warnings, line);)
     EXPECT_NE(guide.find("    " + line + "\n"), std::string::npos) << line;
 
-  const WellRun fit = run_well({"example-well.txt", "--fit", "gradient"}, files);
+  // The fit's lines, from "Best fit" to the fitted model's summary, and its
+  // warning. Two of their numbers hang on the path of the search, which
+  // the rounding of another compiler's or optimiser's arithmetic may turn
+  // in the flat valley of the erosion: the number of models, and where the
+  // search stopped along a parameter the data do not fix. Those are left
+  // out, in the guide and in the run alike.
+  const auto path_free = [](const std::string& text) {
+    static const std::regex models("of [0-9]+ models"), stopped("  [0-9.]+ m  \\(not fixed");
+    return std::regex_replace(std::regex_replace(text, models, "of N models"), stopped,
+                              "  X m  (not fixed");
+  };
+  const std::string guide_text = path_free(guide);
+  const WellRun fit = run_well({"example-well.txt", "--fit", "gradient,erosion:1"}, files);
   ASSERT_EQ(fit.status, 0) << fit.err;
-  EXPECT_NE(guide.find("    " + last_line(fit.out) + "\n"), std::string::npos)
-      << last_line(fit.out);
-
-  const WellRun erosion = run_well({"example-well.txt", "--fit", "erosion:1"}, files);
-  ASSERT_EQ(erosion.status, 0) << erosion.err;
-  EXPECT_NE(guide.find("    " + last_line(erosion.err) + "\n"), std::string::npos) << erosion.err;
+  const std::size_t best = fit.out.find("\nBest fit (");
+  ASSERT_NE(best, std::string::npos) << fit.out;
+  std::istringstream report(fit.out.substr(best + 1, fit.out.find("\n\n", best + 1) - best));
+  int reported = 0;
+  for (std::string line; std::getline(report, line); ++reported)
+    EXPECT_NE(guide_text.find("    " + path_free(line) + "\n"), std::string::npos) << line;
+  EXPECT_EQ(reported, 4);  // the models on a line of their own
+  EXPECT_NE(guide.find("    " + last_line(fit.err) + "\n"), std::string::npos) << fit.err;
 
   const WellRun sweep = run_well({"example-well.txt", "--sweep", "gradient=0.8:1.2:0.05"}, files);
   ASSERT_EQ(sweep.status, 0) << sweep.err;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "well/model/calibration.h"
 #include "well/study/fit.h"
@@ -46,9 +47,10 @@ TEST(LikelihoodFit, WithOnlyRoTheBestGradientIsWhereTheRmsOfLnRoIsLeast) {
 
   for (const double sigma : {0.1, 0.3, 0.03}) {
     for (RoMeasurement& ro : file.ro) ro.sigma = sigma;
-    const FitResult fit = fit_parameter(file, {}, RoLaw::waples_1980, gradient, bounds);
+    const std::vector<FitAxis> axes = {{gradient, bounds}};
+    const FitResult fit = fit_well(file, {}, RoLaw::waples_1980, axes);
     // Brent's method of the fit stops at 2^-20 of the value.
-    EXPECT_NEAR(fit.best_value, least_rms, 1e-5) << sigma;
+    EXPECT_NEAR(fit.best_model().values[0], least_rms, 1e-5) << sigma;
     EXPECT_FALSE(fit.flat) << sigma;
   }
 }

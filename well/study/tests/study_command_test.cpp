@@ -51,6 +51,13 @@ TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
       {{{"--ro", "tti"}}, 2, "--ro goes with --plot only"},
       {{{"--plot", ""}, {"--ro", "vitrinite"}}, 2, "--ro vitrinite: expected easy or tti"},
       {{{"--fit", "erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},
+      {{{"--fit", "gradient,erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},
+      {{{"--fit", "gradient,erosion:1=0:2400"}}, 0, ""},
+      {{{"--fit", "gradient,erosion:1=0:2401"}},
+       1,
+       "--fit erosion:1=0:2401: line 9, THICKNESS: removes more than there is: 2401 m from the "
+       "2400 m laid down before it"},
+      {{{"--fit", "gradient,heatflow"}}, 1, "--fit heatflow: the well has no heat-flow regime"},
       {{{"--sweep", "erosion:2=0:100:10"}}, 1, "--sweep erosion:2: the well has 1 erosion event"},
   };
   for (const RequestCase& c : cases) {
@@ -64,11 +71,51 @@ TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
     EXPECT_EQ(error ? error->message : "", c.message);
   }
   StudyRequest fit;
-  ASSERT_FALSE(set_fit(fit, "gradient"));
+  ASSERT_FALSE(set_fit(fit, "gradient,erosion:1"));
   const auto no_data = check_request(fit, without_data);
   ASSERT_TRUE(no_data);
   EXPECT_EQ(no_data->status, 1);
-  EXPECT_EQ(no_data->message, "--fit gradient: the well has no measured %Ro or temperature to fit");
+  EXPECT_EQ(no_data->message,
+            "--fit gradient,erosion:1: the well has no measured %Ro or temperature to fit");
+}
+
+TEST(StudyRequest, TheErosionsOfAFitAreCheckedAtTheirHighEndsAloneAndTogether) {
+  // Each alone takes no more than was laid down before it (the first 1300
+  // m, A and B; the second 1800 m and more, as the first erodes less);
+  // together the first leaves the second only C.
+  const WellFile file = testing::parse_well(R"(title Two erosions
+regime 100 15 30
+unit A 100 80 1000 shale
+unit B 80 75 300 shale
+erosion 75 70 100
+unit C 70 50 500 sandstone
+erosion 50 40 100
+unit D 40 0 800 siltstone
+ro 1000 0.5
+)");
+  const struct {
+    const char* fit;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"erosion:1=0:1300,erosion:2=0:500", 0, ""},
+      {"erosion:1=0:1300", 0, ""},
+      {"erosion:2=0:1801", 0, ""},
+      {"gradient,erosion:1=0:1300,erosion:2=0:1801", 1,
+       "--fit gradient,erosion:1,erosion:2: the erosions at the high ends of their intervals "
+       "together: line 7, THICKNESS: removes more than there is: 1801 m from the 500 m laid down "
+       "before it; give each a smaller interval (NAME=LOW:HIGH)"},
+      {"erosion:2=0:10,erosion:1=0:1301", 1,
+       "--fit erosion:1=0:1301: line 5, THICKNESS: removes more than there is: 1301 m from the "
+       "1300 m laid down before it"},
+  };
+  for (const auto& c : cases) {
+    StudyRequest request;
+    ASSERT_FALSE(set_fit(request, c.fit)) << c.fit;
+    const auto error = check_request(request, file);
+    EXPECT_EQ(error ? error->status : 0, c.status) << c.fit;
+    EXPECT_EQ(error ? error->message : "", c.message) << c.fit;
+  }
 }
 
 class RunStudy : public ::testing::Test {
@@ -159,18 +206,46 @@ TEST_F(RunStudy, TheFitWritesItsCurveAndTellsTheBestValueAndAFlatCurve) {
     const char* said;
     bool warned;
   };
-  for (const Case c : {Case{"gradient", "Best gradient factor: ", false},
-                       Case{"heatflow", "Best heat-flow factor: ", true}}) {
+  for (const Case c : {Case{"gradient", "  gradient factor  ", false},
+                       Case{"heatflow", "  heat-flow factor  ", true}}) {
     StudyRequest request;
     ASSERT_FALSE(set_fit(request, c.fit));
     ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
-    EXPECT_TRUE(out.str().starts_with(std::string("\n") + c.said)) << out.str();
+    EXPECT_TRUE(out.str().starts_with("\nBest fit (misfit ")) << out.str();
+    EXPECT_NE(out.str().find(std::string("models, each in fit.csv):\n") + c.said),
+              std::string::npos)
+        << out.str();
     EXPECT_EQ(err.str().find("burial-well: warning: the misfit is flat") != std::string::npos,
               c.warned)
         << err.str();
-    EXPECT_TRUE(scratch.read("fit.csv").starts_with("parameter,value,misfit\r\n"));
-    EXPECT_EQ(names(), std::vector<std::string>{"fit.csv"});
+    EXPECT_TRUE(scratch.read("fit.csv").starts_with(
+        std::string(c.fit) + ",misfit,misfit_ro,misfit_temperature,misfit_bht\r\n"));
+    EXPECT_TRUE(scratch.read("fit-calibration.csv").starts_with("model,kind,line,depth,"));
+    EXPECT_NE(scratch.read("fit-calibration.csv").find("\r\nfitted,ro,"), std::string::npos);
+    EXPECT_EQ(names(), (std::vector<std::string>{"fit-calibration.csv", "fit.csv"}));
   }
+}
+
+TEST_F(RunStudy, AFitWithThePlotDrawsTheFittedModelToo) {
+  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "gnuplot is not installed (Debian: gnuplot-nox); the diagram is not drawn";
+  StudyRequest request;
+  ASSERT_FALSE(set_fit(request, "gradient,erosion:1"));
+  ASSERT_FALSE(set_plot(request, ""));
+  request.output_dir_given = true;
+  ASSERT_EQ(run(request, scratch.path()), 0) << err.str();
+  EXPECT_EQ(names(), (std::vector<std::string>{"burial-history.png", "burial-history.svg",
+                                               "fit-burial-history.png", "fit-burial-history.svg",
+                                               "fit-calibration.csv", "fit.csv"}));
+  // Each picture named once it is in place, the file's model first.
+  EXPECT_NE(out.str().find("Burial-history diagram: " +
+                           (scratch.path() / "burial-history.svg").string() + "\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_LT(out.str().find("/burial-history.png\n"), out.str().find("/fit-burial-history.svg\n"));
+  // The fitted model's diagram says it is.
+  EXPECT_NE(scratch.read("fit-burial-history.svg").find("(fitted model)"), std::string::npos);
+  EXPECT_EQ(scratch.read("burial-history.svg").find("(fitted model)"), std::string::npos);
 }
 
 TEST_F(RunStudy, AnOutputThatCannotBeWrittenIsADataErrorNamingTheFile) {

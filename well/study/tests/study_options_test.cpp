@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "text/number_text.h"
 #include "well/study/sweep.h"
 #include "well/study/tests/study_wells.h"
 
@@ -138,10 +139,41 @@ TEST(SweepSpec, AsManyPairsAsTheMostValuesOfOneParameterAreAllowed) {
       std::holds_alternative<SweepSpec>(parse_sweep_spec("gradient=1:2:1,gradient@1=20:30:5")));
 }
 
-TEST(FitSpec, NamesTheParameterOrRefusesIt) {
-  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("gradient"))), "gradient");
-  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("heatflow"))), "heatflow");
-  EXPECT_EQ(parameter_name(std::get<StudyParameter>(parse_fit_spec("erosion:3"))), "erosion:3");
+// Each target as NAME or NAME=LOW:HIGH, the bounds none when not given.
+std::string targets_text(const std::vector<FitTarget>& targets) {
+  std::string text;
+  for (const FitTarget& t : targets) {
+    text += (text.empty() ? "" : ",") + parameter_name(t.parameter);
+    if (t.bounds)
+      text += "=" + text::shortest_text(t.bounds->low) + ":" + text::shortest_text(t.bounds->high);
+  }
+  return text;
+}
+
+TEST(FitSpec, ReadsOneToSixParametersEachWithItsIntervalWhenGiven) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"gradient", "gradient"},
+      {"heatflow", "heatflow"},
+      {"erosion:3", "erosion:3"},
+      {"gradient,erosion:1", "gradient,erosion:1"},
+      {"gradient=0.5:2,erosion:1=0:2500", "gradient=0.5:2,erosion:1=0:2500"},
+      {"surface=-5:1e1,gradient@2", "surface=-5:10,gradient@2"},
+      {"erosion:1=0:0.5", "erosion:1=0:0.5"},  // a thickness may be 0
+      {"gradient,heatflow,surface,gradient@1,surface@2,erosion:1",
+       "gradient,heatflow,surface,gradient@1,surface@2,erosion:1"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parse_fit_spec(c.text);
+    ASSERT_TRUE(std::holds_alternative<std::vector<FitTarget>>(parsed))
+        << c.text << ": " << std::get<StudyError>(parsed).message;
+    EXPECT_EQ(targets_text(std::get<std::vector<FitTarget>>(parsed)), c.read);
+  }
+}
+
+TEST(FitSpec, RefusesWhatIsNoParameterOrNoIntervalNamingTheOption) {
   const std::vector<Refusal> cases = {
       {"depth",
        "--fit: unknown parameter 'depth' (expected gradient, gradient@N, heatflow, "
@@ -151,13 +183,33 @@ TEST(FitSpec, NamesTheParameterOrRefusesIt) {
       {"erosion", "--fit: unknown parameter 'erosion'"},
       {"erosion:0", "--fit erosion:0: N must be a whole number from 1"},
       {"", "--fit: unknown parameter ''"},
+      {"gradient,porosity", "--fit: unknown parameter 'porosity'"},
+      {"gradient,", "--fit gradient,: expected NAME or NAME=LOW:HIGH before and after each comma"},
+      {",gradient", "--fit ,gradient: expected NAME or NAME=LOW:HIGH before and after each comma"},
+      {"gradient,,surface", "before and after each comma"},
+      {"gradient,erosion:1,gradient", "--fit gradient: named twice"},
+      {"gradient,heatflow,surface,gradient@1,surface@2,erosion:1,erosion:2",
+       "--fit gradient,heatflow,surface,gradient@1,surface@2,erosion:1,erosion:2: at most 6 "
+       "parameters at once"},
+      {"gradient=1", "--fit gradient=1: expected NAME=LOW:HIGH, two numbers"},
+      {"gradient=1:2:3", "--fit gradient=1:2:3: expected NAME=LOW:HIGH, two numbers"},
+      {"gradient=a:2", "--fit gradient=a:2: LOW 'a' is not a number"},
+      {"gradient=1:", "--fit gradient=1:: HIGH '' is not a number"},
+      {"gradient=2:1", "--fit gradient=2:1: LOW must be less than HIGH"},
+      {"gradient=1:1", "--fit gradient=1:1: LOW must be less than HIGH"},
+      {"gradient=0:2", "--fit gradient=0:2: LOW 0 is not a factor above 0"},
+      {"gradient=1:inf", "--fit gradient=1:inf: HIGH"},
+      {"erosion:1=-10:100", "--fit erosion:1=-10:100: LOW -10 is not "},
+      {"surface=-300:10", "--fit surface=-300:10: LOW -300 is not "},
+      {"gradient@1=-1:10", "--fit gradient@1=-1:10: LOW -1 is not "},
+      {"gradient=0.5:2,heatflow=0:1", "--fit heatflow=0:1: LOW 0 is not a factor above 0"},
   };
   for (const Refusal& c : cases) {
     auto parsed = parse_fit_spec(c.text);
     ASSERT_TRUE(std::holds_alternative<StudyError>(parsed)) << c.text;
     EXPECT_EQ(std::get<StudyError>(parsed).status, 2);
     EXPECT_NE(std::get<StudyError>(parsed).message.find(c.message), std::string::npos)
-        << std::get<StudyError>(parsed).message;
+        << c.text << " said: " << std::get<StudyError>(parsed).message;
   }
 }
 
