@@ -146,15 +146,15 @@ int run_well(std::span<const std::string> words, std::ostream& out, std::ostream
     out << (input.well ? well_summary_text(horizons, maturity, law)
                        : path_summary_text(horizons, maturity, law));
     if (!calibration.empty()) out << '\n' << calibration_summary_text(calibration);
-    std::vector<std::filesystem::path> drawn;
+    std::vector<study::DrawnPicture> drawn;
     if (input.well) {
       if (const int status = study_well(*input.well, line, law.law, out, err, files, drawn))
         return status;
     }
     files.commit();
     if (!drawn.empty()) out << '\n';
-    for (const std::filesystem::path& picture : drawn)
-      out << "Burial-history diagram: " << picture.string() << '\n';
+    for (const study::DrawnPicture& picture : drawn)
+      out << picture.caption << ": " << picture.path.string() << '\n';
     return finish_output(out, err, "summary");
   } catch (const output::OutputError& error) {
     err << "burial-well: " << text::terminal_text(error.what()) << '\n';

@@ -8,7 +8,7 @@ namespace well {
 
 int study_well(const WellInput& well, const CommandLine& line, RoLaw law, std::ostream& out,
                std::ostream& err, output::OutputSet& files,
-               std::vector<std::filesystem::path>& drawn) {
+               std::vector<study::DrawnPicture>& drawn) {
   const study::StudyRequest& request = line.study;
   if (!request.fit && !request.sweep && !request.plot && request.sample == 0 &&
       request.posterior == 0)

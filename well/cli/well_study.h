@@ -1,6 +1,6 @@
 // The study of a whole well as burial-well runs it (--fit, --sweep, --plot):
 // on the well the run has read, after horizons.csv and windows.csv, its
-// files joining the run's set and the diagram's pictures listed, to be
+// files joining the run's set and the pictures listed, to be
 // named once the set is in place.
 #pragma once
 
@@ -12,14 +12,15 @@
 #include "well/cli/command_line.h"
 #include "well/cli/well_input.h"
 #include "well/maturity/horizon_maturity.h"
+#include "well/study/study_command.h"
 
 namespace well {
 
-// The exit status: 0 when done or nothing is asked, 1 when the diagram
+// The exit status: 0 when done or nothing is asked, 1 when a picture
 // cannot be drawn (the message on err). Throws InputError (data) for a fit
 // that finds no misfit, output::OutputError for a file that cannot be made.
 int study_well(const WellInput& well, const CommandLine& line, RoLaw law, std::ostream& out,
                std::ostream& err, output::OutputSet& files,
-               std::vector<std::filesystem::path>& drawn);
+               std::vector<study::DrawnPicture>& drawn);
 
 }  // namespace well

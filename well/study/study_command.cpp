@@ -21,7 +21,7 @@ namespace {
 
 int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
                const StudyRequest& request, const StudyContext& context, output::OutputSet& files,
-               std::vector<fs::path>& drawn) {
+               std::vector<DrawnPicture>& drawn) {
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
   if (request.fit) {
@@ -45,8 +45,14 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     run_sweep(file, options, law, run, files.add(context.output_dir / sweep_file_name));
     progress.finish(last_seconds);
   }
-  run_ensembles(file, options, law, request,
-                {context.output_dir, context.out, context.err, context.err_is_terminal, &files});
+  // The pictures one after another: a window that cannot be opened makes
+  // files of every picture after it.
+  PlotRequest plot = study_plot_request(request, context.output_dir, context.gnuplot, &files);
+  if (const int status =
+          run_ensembles(file, options, law, request,
+                        {context.output_dir, context.out, context.err, context.err_is_terminal,
+                         &files, request.plot ? &plot : nullptr, &drawn}))
+    return status;
   if (request.plot) {
     ModelOptions with_columns = options;
     with_columns.columns = true;
@@ -55,19 +61,10 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
     for (const HorizonPath& horizon : model.horizons)
       maturity.push_back(horizon_maturity(horizon.path, law));
     const BurialDiagram diagram = burial_diagram(file, model, maturity, request.shading, options);
-    PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
-                     context.gnuplot, &files};
-    PlotOutcome outcome = plot_burial_diagram(diagram, plot);
-    if (plot.screen && outcome.error) {
-      err << "burial-well: no window could be opened; writing the diagram to files instead\n";
-      plot.screen = false;
-      outcome = plot_burial_diagram(diagram, plot);
-    }
-    if (outcome.error) {
-      err << "burial-well: the burial-history diagram: " << *outcome.error << '\n';
-      return 1;
-    }
-    drawn.insert(drawn.end(), outcome.written.begin(), outcome.written.end());
+    constexpr PictureKind burial_picture{"diagram", "burial-history diagram",
+                                         "Burial-history diagram"};
+    const auto draw = [&](const PlotRequest& p) { return plot_burial_diagram(diagram, p); };
+    if (draw_picture(burial_picture, draw, plot, err, drawn) != 0) return 1;
   }
   return 0;
 }
@@ -82,13 +79,13 @@ int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
   try {
     output::OutputSet files;
     files.make_directory(context.output_dir);
-    std::vector<fs::path> drawn;
+    std::vector<DrawnPicture> drawn;
     if (const int status = study_into(file, options, law, request, context, files, drawn))
       return status;
     files.commit();
     if (!drawn.empty()) *context.out << '\n';
-    for (const fs::path& picture : drawn)
-      *context.out << "Burial-history diagram: " << picture.string() << '\n';
+    for (const DrawnPicture& picture : drawn)
+      *context.out << picture.caption << ": " << picture.path.string() << '\n';
     return 0;
   } catch (const output::OutputError& error) {
     *context.err << "burial-well: " << error.what() << '\n';
