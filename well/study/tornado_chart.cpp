@@ -63,36 +63,10 @@ std::string half_text(double base, double value) {
   return num(std::min(base, value)) + ' ' + num(std::max(base, value));
 }
 
-// Where a half ends, as a number and as the text beside it: NaN and no
-// text when the half is missing.
-std::string end_text(double base, double value) {
-  if (std::isnan(base) || std::isnan(value)) return "NaN";
-  return num(value);
-}
-std::string end_label(double base, double value) {
-  if (std::isnan(base) || std::isnan(value)) return "\"\"";
-  return "\"" + number(value) + "\"";
-}
-
-// A plot of the texts of column `text` at the values of column `value`
-// that lie on one side of the base ('<' or '>' of it), placed as `where`
-// says.
-std::string end_labels(int value, int text, char side, double base, const char* where) {
-  const std::string v = "$" + std::to_string(value);
-  std::string s = ", \\\n     '' using (";
-  s += v;
-  s += ' ';
-  s += side;
-  s += ' ';
-  s += num(base);
-  s += " ? ";
-  s += v;
-  s += " : NaN):1:";
-  s += std::to_string(text);
-  s += " with labels ";
-  s += where;
-  s += " font ',9' notitle";
-  return s;
+// Whether an end drawn at `value` lies left of the base on the panel's
+// axis (a time runs to the present on the right: the greater on the left).
+bool left_of_base(const TornadoPanel& panel, double value) {
+  return panel.time ? value > panel.base : value < panel.base;
 }
 
 // The axis's range: every value drawn, with a margin; the present (or the
@@ -172,12 +146,27 @@ std::string tornado_data(const TornadoPanel& panel) {
   for (std::size_t k = 0; k < n; ++k) {
     const TornadoBar& bar = panel.bars[k];
     text += std::to_string(n - 1 - k) + ' ' + half_text(panel.base, bar.at_low) + ' ' +
-            half_text(panel.base, bar.at_high) + ' ' + end_text(panel.base, bar.at_low) + ' ' +
-            end_text(panel.base, bar.at_high) + ' ' + end_label(panel.base, bar.at_low) + ' ' +
-            end_label(panel.base, bar.at_high) + '\n';
+            half_text(panel.base, bar.at_high) + '\n';
   }
   // gnuplot reads an empty file as an error.
-  return text.empty() ? "NaN NaN NaN NaN NaN NaN NaN \"\" \"\"\n" : text;
+  return text.empty() ? "NaN NaN NaN NaN NaN\n" : text;
+}
+
+std::string tornado_labels_name(std::size_t panel, bool left) {
+  return "tornado-" + std::to_string(panel + 1) + (left ? "-left" : "-right") + ".dat";
+}
+
+std::string tornado_labels(const TornadoPanel& panel, bool left) {
+  std::string text;
+  if (std::isnan(panel.base)) return text;
+  const std::size_t n = panel.bars.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    for (const double end : {panel.bars[k].at_low, panel.bars[k].at_high}) {
+      if (std::isnan(end) || end == panel.base || left_of_base(panel, end) != left) continue;
+      text += num(end) + ' ' + std::to_string(n - 1 - k) + " \"" + number(end) + "\"\n";
+    }
+  }
+  return text;
 }
 
 std::string tornado_script(const TornadoChart& chart) {
@@ -231,14 +220,13 @@ std::string tornado_script(const TornadoChart& chart) {
          "P90', \\\n";
     s += "     keyentry with lines lw 2 lc rgb 'black' title " +
          quoted("every parameter at its P50: " + base_text);
-    // Each end's value beside it, outside the bar: a value drawn left of
-    // the base (a greater one on a time axis) right-aligned.
-    if (!std::isnan(panel.base)) {
-      // The columns of the P10's end and its text, then the P90's.
-      for (const auto& [value, text] : {std::pair{6, 8}, std::pair{7, 9}}) {
-        s += end_labels(value, text, panel.time ? '>' : '<', panel.base, "right offset -0.5,0");
-        s += end_labels(value, text, panel.time ? '<' : '>', panel.base, "left offset 0.5,0");
-      }
+    // Each end's value beside it, outside the bar: right-aligned left of
+    // the base. (Only files that hold a label: gnuplot 5.4 falls over
+    // drawing labels of which none is a number.)
+    for (const bool left : {true, false}) {
+      if (tornado_labels(panel, left).empty()) continue;
+      s += ", \\\n     " + quoted(tornado_labels_name(p, left)) + " using 1:2:3 with labels " +
+           (left ? "right offset -0.5,0" : "left offset 0.5,0") + " font ',9' notitle";
     }
     s += "\n";
     s += "unset label 1\n";
@@ -249,8 +237,13 @@ std::string tornado_script(const TornadoChart& chart) {
 
 PlotOutcome plot_tornado(const TornadoChart& chart, const PlotRequest& request) {
   std::vector<ScratchText> texts;
-  for (std::size_t p = 0; p < chart.panels.size(); ++p)
+  for (std::size_t p = 0; p < chart.panels.size(); ++p) {
     texts.push_back({tornado_data_name(p), tornado_data(chart.panels[p])});
+    for (const bool left : {true, false}) {
+      std::string labels = tornado_labels(chart.panels[p], left);
+      if (!labels.empty()) texts.push_back({tornado_labels_name(p, left), std::move(labels)});
+    }
+  }
   texts.push_back({drawing_script_name, tornado_script(chart)});
   return draw_texts(texts, frame, request);
 }

@@ -48,12 +48,15 @@ struct TornadoChart {
 TornadoChart tornado_chart(const Tornado& tornado, const WellFile& file);
 
 // gnuplot's data: for panel k the file tornado_data_name(k), a line "y
-// p10_from p10_to p90_from p90_to at_p10 at_p90 "at_p10" "at_p90"" per
-// bar (the halves' ends, then the values where the bar ends, as numbers
-// and as the text written beside them), y counted from the bottom bar at
-// 0, NaN for a missing half and its end; and the commands (draw.gp).
+// p10_from p10_to p90_from p90_to" per bar, y counted from the bottom bar
+// at 0, NaN for a missing half; the values where the bars end, written
+// beside them, left of the base and right of it (tornado_labels_name, a
+// line "value y "text"" each, none where a bar does not swing, no file
+// when there is none); and the commands (draw.gp).
 std::string tornado_data_name(std::size_t panel);
 std::string tornado_data(const TornadoPanel& panel);
+std::string tornado_labels_name(std::size_t panel, bool left);
+std::string tornado_labels(const TornadoPanel& panel, bool left);
 std::string tornado_script(const TornadoChart& chart);
 
 PlotOutcome plot_tornado(const TornadoChart& chart, const PlotRequest& request);

@@ -123,13 +123,21 @@ TEST(TornadoChart, DataGiveEachHalfFromTheBaseAndNaNWhereMissing) {
   const TornadoChart chart = tornado_chart(made_tornado(three_swings, 0.72, 55), file);
   // The widest bar on top: y 2, 1, 0.
   EXPECT_EQ(tornado_data(chart.panels[1]),
-            "2 40 55 55 70 40 70 \"40\" \"70\"\n"
-            "1 NaN NaN 55 65 NaN 65 \"\" \"65\"\n"
-            "0 50 55 55 58 50 58 \"50\" \"58\"\n");
-  // With the base itself not reached, no half is drawn.
+            "2 40 55 55 70\n"
+            "1 NaN NaN 55 65\n"
+            "0 50 55 55 58\n");
+  // The ends' values beside them; on a time axis the older lie left.
+  EXPECT_EQ(tornado_labels(chart.panels[1], true), "70 2 \"70\"\n65 1 \"65\"\n58 0 \"58\"\n");
+  EXPECT_EQ(tornado_labels(chart.panels[1], false), "40 2 \"40\"\n50 0 \"50\"\n");
+  EXPECT_EQ(tornado_labels(chart.panels[0], true),
+            "0.6 2 \"0.6\"\n0.65 1 \"0.65\"\n0.7 0 \"0.7\"\n");
+  // With the base itself not reached, no half is drawn, and no value.
   const TornadoChart unreached = tornado_chart(made_tornado(three_swings, 0.72, none), file);
   EXPECT_TRUE(unreached.panels[1].missing);
-  EXPECT_EQ(count_of(tornado_data(unreached.panels[1]), "NaN NaN NaN NaN NaN NaN"), 3u);
+  EXPECT_EQ(tornado_data(unreached.panels[1]),
+            "2 NaN NaN NaN NaN\n1 NaN NaN NaN NaN\n0 NaN NaN NaN NaN\n");
+  EXPECT_EQ(tornado_labels(unreached.panels[1], true), "");
+  EXPECT_EQ(tornado_labels(unreached.panels[1], false), "");
 }
 
 TEST(TornadoChart, ScriptNamesTheHorizonTheAxesTheBarsAndWhyAHalfIsMissing) {
@@ -310,6 +318,18 @@ TEST_F(EnsemblePictureFiles, TheTornadoChartIsDrawnWhole) {
   expect_pictures(outcome, "tornado",
                   {"Easy%Ro today (%)", gradient_label, erosion_label, surface_label,
                    "parameter at its P10", "a half missing"});
+}
+
+// One parameter that does not swing (held, or without effect), and one
+// whose onset is reached at neither end: bars without a value beside them.
+TEST_F(EnsemblePictureFiles, ATornadoOfOneBarWithoutAnyValueIsDrawnWhole) {
+  const WellFile file = testing::parse_well(testing::gradient_well);
+  for (const SwingOf& swing : {SwingOf{{Kind::gradient, 0}, 1, 1, 0.72, 0.72, 55, 55},
+                               SwingOf{{Kind::gradient, 0}, 0.8, 1.2, 0.5, 0.6, none, none}}) {
+    const PlotOutcome outcome = plot_tornado(tornado_chart(made_tornado({swing}, 0.72, 55), file),
+                                             {false, dir.path(), "gnuplot"});
+    expect_pictures(outcome, "tornado", {"gradient factor (P10 "});
+  }
 }
 
 TEST_F(EnsemblePictureFiles, TheCornerIsDrawnWhole) {
