@@ -19,7 +19,7 @@
 
 namespace well {
 
-// The exit status: 0 when done or nothing is asked, 1 when the diagram
+// The exit status: 0 when done or nothing is asked, 1 when a picture
 // cannot be drawn (the message on err). Throws InputError (data) for a fit
 // that finds no misfit, output::OutputError for a file that cannot be made.
 int study_well(const WellInput& well, const CommandLine& line, const RoLawInfo& law,

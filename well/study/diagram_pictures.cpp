@@ -168,4 +168,19 @@ PlotOutcome draw_pictures(output::ScratchDirectory& scratch, const PictureFrame&
   return outcome;
 }
 
+PlotOutcome draw_texts(std::span<const ScratchText> texts, const PictureFrame& frame,
+                       const PlotRequest& request) {
+  try {
+    output::ScratchDirectory scratch("burial-well-plot");
+    for (const ScratchText& file : texts)
+      scratch.add(file.name, "the picture's " + file.name) << file.text << std::flush;
+    return draw_pictures(scratch, frame, request);
+  } catch (const output::OutputError& e) {
+    PlotOutcome outcome;
+    outcome.failure = PlotFailure::output;
+    outcome.error = e.what();
+    return outcome;
+  }
+}
+
 }  // namespace well::study

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,5 +69,16 @@ inline constexpr const char* drawing_script_name = "draw.gp";
 // throws: a file that cannot be made is an outcome's error too.
 PlotOutcome draw_pictures(output::ScratchDirectory& scratch, const PictureFrame& frame,
                           const PlotRequest& request);
+
+// A file of a diagram's scratch directory: its name there and its text.
+struct ScratchText {
+  std::string name;
+  std::string text;
+};
+
+// Draws a diagram whose data and commands (drawing_script_name among them)
+// are these texts, in a scratch directory of their own. Never throws.
+PlotOutcome draw_texts(std::span<const ScratchText> texts, const PictureFrame& frame,
+                       const PlotRequest& request);
 
 }  // namespace well::study

@@ -5,9 +5,15 @@
 #include <thread>
 
 #include "text/number_text.h"
+#include "well/study/band_picture.h"
+#include "well/study/history_band.h"
+#include "well/study/kept_draws.h"
+#include "well/study/posterior_pairs.h"
 #include "well/study/posterior_run.h"
 #include "well/study/progress.h"
 #include "well/study/sample_run.h"
+#include "well/study/tornado_chart.h"
+#include "well/study/well_view.h"
 
 namespace well::study {
 
@@ -50,11 +56,39 @@ std::string parameter_lines(const std::vector<ColumnSummary>& summaries,
   return text;
 }
 
+constexpr PictureKind tornado_picture{"tornado chart", "tornado chart", "Tornado chart"};
+constexpr PictureKind pairs_picture{"posterior's pairs", "posterior's marginals and pairs",
+                                    "Posterior marginals and pairs"};
+constexpr PictureKind band_picture{"band of histories", "posterior's band of histories",
+                                   "Posterior band of histories"};
+
+int draw_tornado(const WellFile& file, const Tornado& swings, const EnsembleContext& context) {
+  const TornadoChart chart = tornado_chart(swings, file);
+  const auto draw = [&](const PlotRequest& p) { return plot_tornado(chart, p); };
+  return draw_picture(tornado_picture, draw, *context.plot, *context.err, *context.drawn);
+}
+
+int draw_posterior(const WellFile& file, const ModelOptions& options, const PosteriorResult& result,
+                   const EnsembleContext& context) {
+  const PairsPlot pairs = posterior_pairs(result, file);
+  const auto draw_pairs = [&](const PlotRequest& p) { return plot_posterior_pairs(pairs, p); };
+  if (draw_picture(pairs_picture, draw_pairs, *context.plot, *context.err, *context.drawn) != 0)
+    return 1;
+  const std::size_t kept = kept_states(result.chain, result.burn_in);
+  const std::vector<double> states =
+      kept_positions(result.chain, result.burn_in, even_picks(kept, band_models));
+  const BandPicture band = posterior_band_picture(
+      history_band(file, options, result.parameters, states), well_title(file), kept);
+  const auto draw_band = [&](const PlotRequest& p) { return plot_history_band(band, p); };
+  return draw_picture(band_picture, draw_band, *context.plot, *context.err, *context.drawn);
+}
+
 }  // namespace
 
-void run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
-                   const StudyRequest& request, const EnsembleContext& context) {
-  if (request.sample == 0 && request.posterior == 0) return;
+int run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
+                  const StudyRequest& request, const EnsembleContext& context) {
+  if (request.sample == 0 && request.posterior == 0) return 0;
+  const bool pictures = context.plot != nullptr && context.drawn != nullptr;
   std::ostream& out = *context.out;
   std::ostream& err = *context.err;
   output::OutputSet& files = *context.files;
@@ -89,16 +123,16 @@ void run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
     if (!whole) {
       out << "\nSampled models " << run.range.begin + 1 << " to " << run.range.end << " of "
           << run.count << " (" << design << "): each in samples.csv\n";
-      return;
+      return 0;
     }
     files.add(context.output_dir / uncertainty_file_name) << uncertainty_csv(summaries);
-    files.add(context.output_dir / tornado_file_name)
-        << tornado_csv(tornado(file, options, law, priors));
+    const Tornado swings = tornado(file, options, law, priors);
+    files.add(context.output_dir / tornado_file_name) << tornado_csv(swings);
     out << "\nSampled " << run.count << " models (" << design
         << "; each in samples.csv, percentiles in uncertainty.csv, the one-at-a-time swings in "
            "tornado.csv):\n"
         << parameter_lines(summaries, priors, file) << horizon_table(summaries);
-    return;
+    return pictures ? draw_tornado(file, swings, context) : 0;
   }
 
   PosteriorRun run;
@@ -124,6 +158,7 @@ void run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
   out << horizon_table(outputs);
   if (const std::string warning = posterior_warning(result); !warning.empty())
     err << "burial-well: " << warning;
+  return pictures ? draw_posterior(file, options, result, context) : 0;
 }
 
 }  // namespace well::study

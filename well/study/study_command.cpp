@@ -24,38 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One of the study's pictures: its name in the messages and on out.
-struct PictureKind {
-  const char* short_name;  // "no window could be opened; writing the diagram to files instead"
-  const char* name;        // "the burial-history diagram: gnuplot could not draw it"
-  const char* caption;     // "Burial-history diagram: pictures/burial-history.svg"
-};
 constexpr PictureKind burial_picture{"diagram", "burial-history diagram", "Burial-history diagram"};
 constexpr PictureKind map_picture{"misfit map", "misfit map", "Misfit map"};
 constexpr PictureKind fitted_burial_picture{"fitted model's diagram",
                                             "burial-history diagram of the fitted model",
                                             "Burial-history diagram of the fitted model"};
-
-// Draws a picture as `plot` asks: in a window when it says so and one can
-// be opened, else into files, and so every picture after it. 1 when it
-// cannot be drawn (the message on err).
-template <class Draw>
-int draw_picture(const PictureKind& kind, const Draw& draw, PlotRequest& plot, std::ostream& err,
-                 std::vector<DrawnPicture>& drawn) {
-  PlotOutcome outcome = draw(plot);
-  if (plot.screen && outcome.error) {
-    err << "burial-well: no window could be opened; writing the " << kind.short_name
-        << " to files instead\n";
-    plot.screen = false;
-    outcome = draw(plot);
-  }
-  if (outcome.error) {
-    err << "burial-well: the " << kind.name << ": " << *outcome.error << '\n';
-    return 1;
-  }
-  for (const fs::path& path : outcome.written) drawn.push_back({kind.caption, path});
-  return 0;
-}
 
 // The sweep, its files and its best point; the misfit map's misfits when
 // it is to be drawn.
@@ -143,11 +116,15 @@ int study_into(const WellFile& file, const ModelOptions& options, RoLaw law,
   }
   std::optional<MisfitMap> map;
   if (request.sweep) map = sweep_into(file, options, law, request, context, files);
-  run_ensembles(file, options, law, request,
-                {context.output_dir, context.out, context.err, context.err_is_terminal, &files});
+  // The pictures one after another: a window that cannot be opened makes
+  // files of every picture after it.
+  PlotRequest plot = study_plot_request(request, context.output_dir, context.gnuplot, &files);
+  if (const int status =
+          run_ensembles(file, options, law, request,
+                        {context.output_dir, context.out, context.err, context.err_is_terminal,
+                         &files, request.plot ? &plot : nullptr, &drawn}))
+    return status;
   if (request.plot) {
-    PlotRequest plot{!request.output_dir_given && display_named(), context.output_dir,
-                     context.gnuplot, &files};
     if (plot_into(file, options, law, request, plot, err, drawn, "") != 0) return 1;
     if (fitted && plot_into(file, *fitted, law, request, plot, err, drawn, fitted_prefix) != 0)
       return 1;

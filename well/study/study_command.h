@@ -14,6 +14,7 @@
 #include "well/maturity/horizon_maturity.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
+#include "well/study/study_pictures.h"
 #include "well/study/study_request.h"
 
 namespace well::study {
@@ -26,12 +27,6 @@ inline constexpr const char* misfit_file_name = "misfit.csv";
 // (its misfits are kept for it, and gnuplot contours them).
 inline constexpr std::size_t max_map_points = 1'000'000;
 
-// A picture the study drew into a file, and what it shows: "Burial-history
-// diagram", "Misfit map".
-struct DrawnPicture {
-  std::string caption;
-  std::filesystem::path path;
-};
 // Before the names of the fitted model's files: fit-horizons.csv, ...
 inline constexpr const char* fitted_prefix = "fit-";
 
@@ -57,12 +52,13 @@ struct StudyContext {
 // Runs the fit, the sweep, the ensembles and the pictures that the request
 // asks for, in that order, writing fit.csv, sweep.csv (and misfit.csv for
 // a well with measurements), the ensembles' files and the pictures into
-// the output directory: the diagram, after a fit the diagram of the fitted
-// model too (fit-burial-history.svg, ...), and after a whole sweep of a
-// well with measurements the misfit map. The best point of the sweep is
-// told on out. Returns the exit status: 0, or 1 when a picture cannot be
-// drawn (the message on err). Throws output::OutputError when a file
-// cannot be written.
+// the output directory: with --plot the ensembles' (ensemble_command.h),
+// the diagram, after a fit the diagram of the fitted model too
+// (fit-burial-history.svg, ...), and after a whole sweep of a well with
+// measurements the misfit map. The best point of the sweep is told on out.
+// Returns the exit status: 0, or 1 when a picture cannot be drawn (the
+// message on err). Throws output::OutputError when a file cannot be
+// written.
 int run_study(const WellFile& file, const ModelOptions& options, RoLaw law,
               const StudyRequest& request, const StudyContext& context);
 
