@@ -86,6 +86,13 @@ void run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
     const std::string design =
         std::string(run.latin_hypercube ? "Latin hypercube" : "Monte Carlo") + ", seed " +
         std::to_string(seed);
+    if (!whole && run.range.begin == run.range.end) {
+      // More shards than samples: this one's file is the header alone.
+      out << "\nSampled no models: shard " << request.shard->index << "/" << request.shard->count
+          << " of " << run.count << " models holds none (" << design
+          << "); samples.csv holds its header alone\n";
+      return;
+    }
     if (!whole) {
       out << "\nSampled models " << run.range.begin + 1 << " to " << run.range.end << " of "
           << run.count << " (" << design << "): each in samples.csv\n";

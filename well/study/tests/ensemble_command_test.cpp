@@ -82,6 +82,20 @@ TEST(EnsembleCommand, ShardsOfSamplesConcatenatedWithoutTheirHeadersEqualTheWhol
   }
 }
 
+// More shards than samples: the last ones hold none, and say so.
+TEST(EnsembleCommand, AShardWithoutSamplesWritesTheHeaderAloneAndSaysSo) {
+  const WellRun run = run_well(command({"--sample", "3", "--shard", "5/7"}), files);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(lines_of(file_of(run, "samples.csv")).size(), 1u);
+  EXPECT_NE(run.out.find("\nSampled no models: shard 5/7 of 3 models holds none (Monte Carlo, "
+                         "seed 1); samples.csv holds its header alone\n"),
+            std::string::npos)
+      << run.out;
+  const WellRun last = run_well(command({"--sample", "3", "--shard", "3/7"}), files);
+  EXPECT_NE(last.out.find("\nSampled models 3 to 3 of 3 (Monte Carlo, seed 1)"), std::string::npos)
+      << last.out;
+}
+
 TEST(EnsembleCommand, AChainIsTheSameOnOneThreadAndOnSixAndAnotherSeedChangesIt) {
   auto chain = [&](const char* seed, const char* threads) {
     return run_well(command({"--posterior", "1600", "--seed", seed, "--threads", threads}), files);
