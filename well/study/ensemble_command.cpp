@@ -42,10 +42,12 @@ std::string parameter_lines(const std::vector<ColumnSummary>& summaries,
   std::string text;
   for (std::size_t i = 0; i < priors.size() && i < summaries.size(); ++i) {
     std::string unit = parameter_unit(priors[i].parameter, file);
-    if (!unit.empty()) unit = " " + unit;
-    text += "  " + describe_parameter(priors[i].parameter) + " (" + priors[i].origin + "): P10 " +
-            number(summaries[i].p10) + ", P50 " + number(summaries[i].p50) + ", P90 " +
-            number(summaries[i].p90) + unit + "\n";
+    if (!unit.empty()) unit.insert(0, " ");
+    text += "  ";
+    text += describe_parameter(priors[i].parameter);
+    text += " (" + priors[i].origin + "): P10 " + number(summaries[i].p10);
+    text += ", P50 " + number(summaries[i].p50);
+    text += ", P90 " + number(summaries[i].p90) + unit + "\n";
   }
   return text;
 }

@@ -94,6 +94,7 @@ Tornado tornado(const WellFile& file, const ModelOptions& options, RoLaw law,
   const std::vector<StudyParameter> parameters = prior_parameters(priors);
   ModelEvaluator evaluator(file, options, law, parameters);
   std::vector<double> base;
+  base.reserve(priors.size());
   for (const Prior& prior : priors) base.push_back(prior_value(prior, 0.5));
   Misfit misfit;
   result.at_base.resize(result.layout.size());

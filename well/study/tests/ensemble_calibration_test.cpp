@@ -113,6 +113,7 @@ WellFile synthetic_well(const WellFile& base, const std::vector<Prior>& priors,
 Replication replicate(const WellFile& base, const std::vector<Prior>& priors, std::size_t r) {
   inference::RandomStream generator = inference::random_stream(1804, r);
   std::vector<double> truth;
+  truth.reserve(priors.size());
   for (const Prior& prior : priors) truth.push_back(prior_value(prior, open_unit(generator)));
   const WellFile file = synthetic_well(base, priors, truth, generator);
 
