@@ -138,6 +138,22 @@ Replication replicate(const WellFile& base, const std::vector<Prior>& priors, st
   return out;
 }
 
+// Under AddressSanitizer (a Debug build, some 30 times slower) the test
+// runs 35 replications alone, five ranks expected in each bin: enough for
+// the sanitizer to see every path, and within the test's time.
+#if defined(__SANITIZE_ADDRESS__)
+#define WELL_STUDY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WELL_STUDY_SANITIZED 1
+#endif
+#endif
+#ifdef WELL_STUDY_SANITIZED
+constexpr std::size_t replications = 35;
+#else
+constexpr std::size_t replications = 210;
+#endif
+
 // 210 replications (30 ranks expected in each bin). For each parameter:
 // Pearson's chi-square of the bins over 6 degrees of freedom not beyond its
 // 0.001 upper tail; and the number of 80 % intervals P10..P90 (of the kept
@@ -145,7 +161,6 @@ Replication replicate(const WellFile& base, const std::vector<Prior>& priors, st
 // 147 to 186 of them. The seeds are fixed, so the verdict repeats; the
 // replications are spread over a few threads, each rank its own.
 TEST(EnsembleCalibration, RanksOfTheTrueParametersAmongPosteriorDrawsAreUniform) {
-  constexpr std::size_t replications = 210;
   const WellFile base = testing::parse_well(calibration_well);
   std::vector<Prior> given;
   for (const char* text : prior_options) given.push_back(std::get<Prior>(parse_prior_option(text)));
