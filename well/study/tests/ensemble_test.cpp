@@ -86,7 +86,7 @@ constexpr double thermal_gradient = 30.0;  // C/km
 // With a flat prior, the posterior of the surface temperature s is then
 // normal: exp(-1/2 sum w_i (T_i - G z_i - s)^2), w_i = 1 / sigma_i^2, has
 // mean sum w_i (T_i - G z_i) / sum w_i and variance 1 / sum w_i. The prior
-// uniform(-50,100) cuts it 30 sd and more from its mean (22.9 C, sd 1.47 C):
+// uniform(-50,100) cuts it 30 sd and more from its mean (23.1 C, sd 1.47 C):
 // what it leaves out, P(|Z| > 30) < 1e-190, changes neither moment.
 TEST(EnsemblePosterior, TheSurfaceTemperatureOfAGradientWellHasItsClosedFormPosterior) {
   const WellFile file = testing::parse_well(thermal_well);
