@@ -48,10 +48,12 @@ std::string parameter_lines(const std::vector<ColumnSummary>& summaries,
   std::string text;
   for (std::size_t i = 0; i < priors.size() && i < summaries.size(); ++i) {
     std::string unit = parameter_unit(priors[i].parameter, file);
-    if (!unit.empty()) unit = " " + unit;
-    text += "  " + describe_parameter(priors[i].parameter) + " (" + priors[i].origin + "): P10 " +
-            number(summaries[i].p10) + ", P50 " + number(summaries[i].p50) + ", P90 " +
-            number(summaries[i].p90) + unit + "\n";
+    if (!unit.empty()) unit.insert(0, " ");
+    text += "  ";
+    text += describe_parameter(priors[i].parameter);
+    text += " (" + priors[i].origin + "): P10 " + number(summaries[i].p10);
+    text += ", P50 " + number(summaries[i].p50);
+    text += ", P90 " + number(summaries[i].p90) + unit + "\n";
   }
   return text;
 }
@@ -120,6 +122,13 @@ int run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
     const std::string design =
         std::string(run.latin_hypercube ? "Latin hypercube" : "Monte Carlo") + ", seed " +
         std::to_string(seed);
+    if (!whole && run.range.begin == run.range.end) {
+      // More shards than samples: this one's file is the header alone.
+      out << "\nSampled no models: shard " << request.shard->index << "/" << request.shard->count
+          << " of " << run.count << " models holds none (" << design
+          << "); samples.csv holds its header alone\n";
+      return 0;
+    }
     if (!whole) {
       out << "\nSampled models " << run.range.begin + 1 << " to " << run.range.end << " of "
           << run.count << " (" << design << "): each in samples.csv\n";

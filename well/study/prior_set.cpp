@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "text/number_text.h"
 #include "well/inference/distribution_text.h"
@@ -77,8 +78,11 @@ std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prio
     const ValueBounds meaning = meaningful_bounds(prior.parameter);
     // A bound the parameter may not take itself (a factor of 0): no value
     // of a bounded distribution may lie on it, and the few draws of a
-    // normal beyond it are put just inside.
-    if (meaning.low_open && std::isfinite(inference::lowest(prior.distribution)) &&
+    // normal beyond it are put just inside. A lognormal's lowest value, 0,
+    // is the end of its support that it never takes.
+    const bool reaches_lowest = !std::holds_alternative<inference::LogNormal>(prior.distribution);
+    if (meaning.low_open && reaches_lowest &&
+        std::isfinite(inference::lowest(prior.distribution)) &&
         inference::lowest(prior.distribution) <= meaning.low)
       return StudyError{status, where + " " + parameter_name(prior.parameter) + ": " +
                                     inference::distribution_text(prior.distribution) + " reaches " +

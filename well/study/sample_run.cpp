@@ -1,14 +1,14 @@
 #include "well/study/sample_run.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "text/csv_record.h"
 #include "text/number_text.h"
 #include "well/inference/latin_hypercube.h"
+#include "well/inference/work_team.h"
 #include "well/study/model_outputs.h"
 
 namespace well::study {
@@ -45,35 +45,27 @@ std::vector<ColumnSummary> run_samples(const WellFile& file, const ModelOptions&
   std::vector<std::vector<float>> columns(summarise ? dims + 1 + width : 0);
   for (auto& column : columns) column.resize(total);
 
-  // Blocks of draws: the workers share a block's models, then its rows are
-  // written in order; memory stays that of one block.
+  // Blocks of draws: the team's threads share a block's models, then its
+  // rows are written in order; memory stays that of one block. The team
+  // is started once for all the blocks.
   const std::size_t block = 64 * static_cast<std::size_t>(workers);
   std::vector<std::string> rows(block);
   std::vector<double> outputs(block * width);
   std::vector<Misfit> misfits(block);
+  inference::WorkTeam team(workers);
   const auto start = std::chrono::steady_clock::now();
   for (std::size_t first = 0; first < total; first += block) {
     const std::size_t n = std::min(block, total - first);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](unsigned w) {
-      for (std::size_t k = next++; k < n; k = next++) {
-        const std::size_t i = first + k;
-        const std::span<const double> x(values.data() + i * dims, dims);
-        const std::span<double> row(outputs.data() + k * width, width);
-        evaluators[w].evaluate(x, row, misfits[k]);
-        std::string& text = rows[k];
-        text.clear();
-        text += std::to_string(run.range.begin + i + 1);
-        append_ensemble_row(text, x, misfits[k], measured, row);
-      }
-    };
-    if (workers == 1) {
-      work(0);
-    } else {
-      std::vector<std::jthread> pool;
-      pool.reserve(workers);
-      for (unsigned w = 0; w < workers; ++w) pool.emplace_back(work, w);
-    }
+    team.run(n, [&](std::size_t k, unsigned w) {
+      const std::size_t i = first + k;
+      const std::span<const double> x(values.data() + i * dims, dims);
+      const std::span<double> row(outputs.data() + k * width, width);
+      evaluators[w].evaluate(x, row, misfits[k]);
+      std::string& text = rows[k];
+      text.clear();
+      text += std::to_string(run.range.begin + i + 1);
+      append_ensemble_row(text, x, misfits[k], measured, row);
+    });
     for (std::size_t k = 0; k < n; ++k) out << rows[k];
     if (summarise) {
       for (std::size_t k = 0; k < n; ++k) {
@@ -102,6 +94,7 @@ Tornado tornado(const WellFile& file, const ModelOptions& options, RoLaw law,
   const std::vector<StudyParameter> parameters = prior_parameters(priors);
   ModelEvaluator evaluator(file, options, law, parameters);
   std::vector<double> base;
+  base.reserve(priors.size());
   for (const Prior& prior : priors) base.push_back(prior_value(prior, 0.5));
   Misfit misfit;
   result.at_base.resize(result.layout.size());

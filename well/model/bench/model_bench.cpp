@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "well/maturity/horizon_maturity.h"
+#include "well/model/bench/twenty_unit_well.h"
 #include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
@@ -21,32 +22,8 @@ namespace {
 
 using namespace well;
 
-std::string twenty_units(bool heatflow) {
-  const char* rocks[] = {"shale",     "sandstone", "shale:0.6,sandstone:0.4", "chalk",
-                         "siltstone", "limestone", "shaly-sandstone"};
-  std::string text = "units m\n";
-  text += heatflow ? "regime 200 15 heatflow 70\nregime 90 10 heatflow 60\n"
-                   : "regime 200 15 32\nregime 90 10 28\n";
-  double age = 200;
-  for (int i = 0; i < 20; ++i) {
-    const double to = age - 9;
-    text += "unit U" + std::to_string(i) + " " + std::to_string(age) + " " + std::to_string(to) +
-            " " + std::to_string(150 + 20 * (i % 5)) + " " + rocks[i % 7] + "\n";
-    age = to;
-    if (i == 6 || i == 13) {
-      text += "erosion " + std::to_string(age) + " " + std::to_string(age - 0.5) + " 100\n";
-      age -= 0.5;
-    }
-    if (i == 9) {
-      text += "hiatus " + std::to_string(age) + " " + std::to_string(age - 1) + "\n";
-      age -= 1;
-    }
-  }
-  return text;
-}
-
 WellFile well(bool heatflow) {
-  return std::get<WellFile>(parse_well_file(twenty_units(heatflow)));
+  return std::get<WellFile>(parse_well_file(bench::twenty_unit_well(heatflow)));
 }
 
 // What a model costs, run after run into one result as a sweep runs it:
@@ -119,14 +96,9 @@ BENCHMARK(BM_TemperaturesOnly)->Apply(on_both_wells);
 BENCHMARK(BM_WholeModelWithMaturity)->Apply(on_both_wells)->Args({0, 2});
 BENCHMARK(BM_TemperaturesWithMaturity)->Apply(on_both_wells);
 
-// Ten %Ro, three temperatures, a Horner set of three BHTs and two BHTs
-// alone, down the twenty units (some 3.4 km today).
+// The well with its measurements (twenty_unit_measurements).
 void BM_Misfit(benchmark::State& state) {
-  std::string text = twenty_units(false);
-  for (int i = 1; i <= 10; ++i) text += "ro " + std::to_string(300 * i) + " 0.5\n";
-  text += "temperature 1000 45\ntemperature 2000 75 3\ntemperature 3000 100\n";
-  text += "bht 3300 100 6 4\nbht 3300 104 12 4\nbht 3300 106 20 4\nbht 1500 55 8\n";
-  text += "bht 2500 80 10 - 10\n";
+  const std::string text = bench::twenty_unit_well(false) + bench::twenty_unit_measurements();
   const WellFile w = std::get<WellFile>(parse_well_file(text));
   const RoLaw law = ro_laws().front().law;
   for (auto _ : state) benchmark::DoNotOptimize(misfit(w, ModelOptions{}, law).combined);
