@@ -109,7 +109,8 @@ int run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
     run.seed = seed;
     run.range = shard_range(run.count, request.shard.value_or(Shard{1, 1}));
     run.threads = threads;
-    SweepProgress progress(err, context.err_is_terminal, run.range.end - run.range.begin);
+    SweepProgress progress(err, context.err_is_terminal, run.range.end - run.range.begin,
+                           "samples");
     double last_seconds = 0;
     run.progress = [&](std::size_t done, double seconds) {
       progress.update(done, seconds);
@@ -150,7 +151,7 @@ int run_ensembles(const WellFile& file, const ModelOptions& options, RoLaw law,
   run.walkers = request.walkers;
   run.seed = seed;
   run.threads = threads;
-  SweepProgress progress(err, context.err_is_terminal, request.posterior);
+  SweepProgress progress(err, context.err_is_terminal, request.posterior, "chain");
   double last_seconds = 0;
   run.progress = [&](std::size_t done, double seconds) {
     progress.update(std::min(done, request.posterior), seconds);

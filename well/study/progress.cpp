@@ -16,7 +16,7 @@ std::string SweepProgress::line(std::size_t done, double seconds) const {
   char text[128];
   const double percent =
       total_ == 0 ? 100.0 : 100.0 * static_cast<double>(done) / static_cast<double>(total_);
-  std::snprintf(text, sizeof text, "burial-well: sweep %zu/%zu models (%.0f%%), %.1f s", done,
+  std::snprintf(text, sizeof text, "burial-well: %s %zu/%zu models (%.0f%%), %.1f s", what_, done,
                 total_, percent, seconds);
   return text;
 }

@@ -12,8 +12,9 @@ namespace well::study {
 
 class SweepProgress {
  public:
-  SweepProgress(std::ostream& out, bool terminal, std::size_t total)
-      : out_(out), terminal_(terminal), total_(total) {}
+  // `what` names the run on the line: "sweep", "samples", "chain".
+  SweepProgress(std::ostream& out, bool terminal, std::size_t total, const char* what = "sweep")
+      : out_(out), terminal_(terminal), total_(total), what_(what) {}
 
   // `done` models of the total after `seconds` since the sweep began.
   void update(std::size_t done, double seconds);
@@ -26,6 +27,7 @@ class SweepProgress {
   std::ostream& out_;
   bool terminal_;
   std::size_t total_;
+  const char* what_;
   bool shown_ = false;
   double last_seconds_ = 0;
   std::size_t last_tenth_ = 0;
