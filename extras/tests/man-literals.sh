@@ -39,11 +39,11 @@ burial-well|time_ma,temperature_c
 burial-well|parameter,value,horizon,measure,threshold,time_ma,
 burial-well|parameter,value,parameter_2,value_2,horizon,measure,threshold,time_ma,
 burial-well|ro_easy_pct,temperature_c,misfit
-burial-well|Best of the sweep: gradient 1.1, erosion:1 150 m
-burial-well|(misfit 0.4127; 504 models, the surface in misfit.csv)
+burial-well|Best of the sweep: gradient 1.075, erosion:1 1750 m
+burial-well|(misfit 0.3169; 672 models, the surface in misfit.csv)
 burial-well|misfit,misfit_ro,misfit_temperature,misfit_bht
-burial-well|  gradient factor         1.09  (68%: 1.055 to 1.124)
-burial-well|  thickness of erosion 1  115 m  (not fixed by the data)
+burial-well|  gradient factor         1.085  (68%: 1.05 to 1.119)
+burial-well|  thickness of erosion 1  1750 m  (not fixed by the data)
 chooser| Program interrupted
 chooser| Questions and Answers 
 chooser|Press 'R' To Re-start The Program, Any Other Key To Exit

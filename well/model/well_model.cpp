@@ -189,7 +189,15 @@ std::optional<WellFileError> check_options(const WellFile& well, const ModelOpti
   std::vector<double> thickness;
   erosion_thicknesses(well, options, thickness);
   ErosionPlan plan;
-  return plan_erosions(well, thickness, plan);
+  if (auto error = plan_erosions(well, thickness, plan)) return error;
+  // The column found today is the file's: an option may not leave a unit
+  // the file's erosion removes entirely.
+  for (const IndexedValue& given : options.erosions) {
+    const auto k = static_cast<std::size_t>(given.index - 1);
+    if (given.value < plan.erosion_least[k])
+      return WellFileError{0, "EROSION", least_erosion_text(well, plan, k)};
+  }
+  return std::nullopt;
 }
 
 WellResult model_well(const WellFile& well, const ModelOptions& options) {
@@ -209,8 +217,9 @@ using BurialPoint = ModelWorkspace::BurialPoint;
 void bury(const WellFile& well, const ModelOptions& options, bool conduction, WellResult& reuse) {
   ModelWorkspace& work = reuse.workspace;
   ++work.burials;
-  // An erosion thicker than the column is refused by check_options; here it
-  // takes what there is.
+  // An erosion thicker than the column with no unit left to cut, or thinner
+  // than the units the file's removes entirely, is refused by check_options;
+  // here it takes what there is, and the column found today is the file's.
   (void)plan_erosions(well, work.erosion_thickness, work.plan);
   work.probe_km.clear();
   if (options.probes)

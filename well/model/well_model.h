@@ -42,7 +42,8 @@ struct ModelOptions {
   // One factor on the gradient or heat flow of every regime not given a
   // value of its own in regime_values (1 = as in the file).
   double gradient_factor = 1.0, heatflow_factor = 1.0;
-  // These erosions given this thickness, in the file's units.
+  // These erosions given this thickness, in the file's units: it changes
+  // how much each takes, not which units are gone today (erosion_plan.h).
   std::vector<IndexedValue> erosions;
   // The longest step of a path, Myr. Every event boundary is a point of the
   // path; longer intervals are cut into equal steps no longer than this.
@@ -134,9 +135,11 @@ std::optional<WellFileError> check_option_values(const ModelOptions& options);
 
 // Whether the options fit the well: check_option_values, regimes and
 // erosions that exist, each named once, a regime's value in the range of
-// its kind, and erosions not thicker than the units before them (EROSION,
-// THICKNESS). model_well with options that fail it still returns, but its
-// result means nothing.
+// its kind, and each erosion given a thickness no less than the units the
+// file's own thickness removes entirely (EROSION) and, where the file's
+// erosion removes every unit laid down before it, no more than them
+// (THICKNESS; erosion_plan.h). model_well with options that fail it still
+// returns, but its result means nothing.
 std::optional<WellFileError> check_options(const WellFile& well, const ModelOptions& options);
 
 WellResult model_well(const WellFile& well, const ModelOptions& options);

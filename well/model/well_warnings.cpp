@@ -23,18 +23,11 @@ void erosion_warnings(const WellFile& well, std::vector<WellFileError>& out) {
   if (erosions == nullptr) return;  // refused when the file was read
   const std::string unit_name = well.feet ? " ft" : " m";
   for (std::size_t k = 0; k < well.erosions.size(); ++k) {
-    std::vector<std::size_t> removed;  // youngest first, as the erosion takes them
-    for (std::size_t i = well.units.size(); i-- > 0;)
-      if (erosions->removed_by[i] == static_cast<int>(k)) removed.push_back(i);
-    if (removed.empty()) continue;
-    std::string names;
-    for (std::size_t r = 0; r < removed.size(); ++r) {
-      const Unit& unit = well.units[removed[r]];
-      if (r > 0) names += r + 1 == removed.size() ? " and " : ", ";
-      names += unit.name + " (line " + std::to_string(unit.line) + ", " +
-               text::shortest_text(unit.thickness) + unit_name + ")";
-    }
-    const bool one = removed.size() == 1;
+    std::size_t removed = 0;
+    for (const int by : erosions->removed_by) removed += by == static_cast<int>(k) ? 1 : 0;
+    if (removed == 0) continue;
+    const std::string names = removed_units_text(well, *erosions, k);
+    const bool one = removed == 1;
     std::string message = text::shortest_text(well.erosions[k].thickness);
     message += unit_name;
     message += " removes ";

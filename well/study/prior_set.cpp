@@ -6,6 +6,7 @@
 
 #include "text/number_text.h"
 #include "well/inference/distribution_text.h"
+#include "well/model/well_model.h"
 
 namespace well::study {
 
@@ -88,10 +89,24 @@ std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prio
                                     inference::distribution_text(prior.distribution) + " reaches " +
                                     text::shortest_text(meaning.low) + ", and the " +
                                     describe_parameter(prior.parameter) + " must be above it"};
-    prior.low = meaning.low_open ? std::nextafter(meaning.low, meaning.high) : meaning.low;
+    // The values the well takes: an erosion no thinner than the units the
+    // file's removes entirely, and no thicker than what it can take.
+    const double least = least_accepted(prior.parameter, file);
+    prior.low = meaning.low_open ? std::nextafter(least, meaning.high) : least;
     prior.high = std::min(meaning.high, greatest_accepted(prior.parameter, file));
-    if (auto fault = inference::check_support(prior.distribution, meaning.low, prior.high))
-      return StudyError{status, where + " " + parameter_name(prior.parameter) + ": " + *fault};
+    if (auto fault = inference::check_support(prior.distribution, least, prior.high)) {
+      std::string message = where + " " + parameter_name(prior.parameter) + ": " + *fault;
+      // A distribution refused by an erosion's least alone: the model's
+      // reason, the units the file's erosion removes entirely.
+      const bool below_least =
+          least > meaning.low &&
+          !inference::check_support(prior.distribution, meaning.low, prior.high);
+      ModelOptions at_zero;
+      apply_value(prior.parameter, meaning.low, at_zero);
+      if (const auto why = below_least ? check_options(file, at_zero) : std::nullopt)
+        message += "; " + why->message;
+      return StudyError{status, message};
+    }
   }
   return priors;
 }

@@ -24,7 +24,8 @@ struct Prior {
   std::string origin;
   int line = 0;  // the well file's line, 0 for an option
   // The values the draws are kept within: what the parameter means and
-  // what the well takes (an erosion no thicker than the units before it).
+  // what the well takes (least_accepted and greatest_accepted: an erosion
+  // no thinner than the units the file's removes entirely).
   double low = 0;
   double high = 0;
 };

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <variant>
 
 #include "text/number_text.h"
 #include "well/maturity/easy_ro_kinetics.h"
+#include "well/model/erosion_plan.h"
 #include "well/model/value_ranges.h"
 #include "well/study/well_view.h"
 
@@ -20,7 +23,6 @@ constexpr double factor_high = 3.0;
 constexpr double surface_spread_c = 15.0;
 constexpr double erosion_times = 5.0;
 constexpr double erosion_default = 5000.0;  // in the file's units
-constexpr int erosion_bisections = 60;
 
 const char* base_name(Kind kind) {
   switch (kind) {
@@ -278,30 +280,36 @@ FitBounds default_bounds(const StudyParameter& parameter, const WellFile& file) 
   }
   const double thickness = erosion_thickness(file, parameter.index);
   const double high = thickness > 0 ? erosion_times * thickness : erosion_default;
-  return {0.0, std::min(high, greatest_accepted(parameter, file))};
+  return {least_accepted(parameter, file), std::min(high, greatest_accepted(parameter, file))};
+}
+
+namespace {
+
+// The file's own plan of its erosions, with the least and most each takes;
+// nothing for a parameter that is no erosion of the well.
+std::optional<ErosionPlan> file_plan(const StudyParameter& parameter, const WellFile& file) {
+  if (parameter.kind != Kind::erosion || parameter.index < 1 ||
+      parameter.index > erosion_count(file))
+    return std::nullopt;
+  std::vector<double> thickness;
+  for (const Erosion& erosion : file.erosions) thickness.push_back(erosion.thickness);
+  auto plan = plan_erosions(file, thickness);
+  if (auto* accepted = std::get_if<ErosionPlan>(&plan)) return std::move(*accepted);
+  return std::nullopt;  // refused when the file was read
+}
+
+}  // namespace
+
+double least_accepted(const StudyParameter& parameter, const WellFile& file) {
+  if (const auto plan = file_plan(parameter, file))
+    return plan->erosion_least[static_cast<std::size_t>(parameter.index - 1)];
+  return meaningful_bounds(parameter).low;
 }
 
 double greatest_accepted(const StudyParameter& parameter, const WellFile& file) {
-  if (parameter.kind != Kind::erosion) return std::numeric_limits<double>::infinity();
-  // No more than the units laid down before the erosion hold: found by
-  // doubling from the file's own thickness (accepted), then bisection.
-  const auto accepted = [&](double value) {
-    ModelOptions options;
-    options.erosions = {{parameter.index, value}};
-    return !check_options(file, options);
-  };
-  double good = erosion_thickness(file, parameter.index);
-  double bad = std::max(2 * good, erosion_default);
-  while (accepted(bad)) {
-    good = bad;
-    bad *= 2;
-    if (!std::isfinite(bad)) return std::numeric_limits<double>::infinity();
-  }
-  for (int i = 0; i < erosion_bisections; ++i) {
-    const double middle = 0.5 * (good + bad);
-    (accepted(middle) ? good : bad) = middle;
-  }
-  return good;
+  if (const auto plan = file_plan(parameter, file))
+    return plan->erosion_most[static_cast<std::size_t>(parameter.index - 1)];
+  return meaningful_bounds(parameter).high;
 }
 
 }  // namespace well::study

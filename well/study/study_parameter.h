@@ -83,17 +83,22 @@ std::optional<StudyError> check_distinct(std::span<const StudyParameter> paramet
 // thickness; for `surface` the youngest regime's.
 double file_value(const StudyParameter& parameter, const WellFile& file);
 
-// The greatest value the well takes: for an erosion, the thickness the
-// units laid down before it hold (checked by the model, to a relative
-// 1e-12 or so); infinity for the others.
+// The least value the well takes: for an erosion, the total of the units
+// the file's own thickness removes entirely (they stay gone whatever the
+// thickness: erosion_plan.h); the low end of meaningful_bounds for the
+// others.
+double least_accepted(const StudyParameter& parameter, const WellFile& file);
+// The greatest value the well takes: for an erosion, infinity when a unit
+// remains below the ones the file's thickness removes entirely (its upper
+// part gives the rest), else their total; infinity for the others.
 double greatest_accepted(const StudyParameter& parameter, const WellFile& file);
 
 // The interval a fit searches when the command line gives none: a factor
 // from 0.3 to 3; a regime's gradient or heat flow from 0.3 to 3 times the
 // file's; a surface temperature 15 C either side of the file's; an erosion
-// from nothing to five times the file's thickness, or to 5000 m (or 5000 ft
-// in a file in feet) when the file gives none, and no more than the model
-// accepts (what was laid down before the erosion).
+// from its least_accepted to five times the file's thickness, or to 5000 m
+// (or 5000 ft in a file in feet) when the file gives none, and no more than
+// its greatest_accepted.
 struct FitBounds {
   double low;
   double high;

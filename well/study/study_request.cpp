@@ -5,8 +5,8 @@
 #include <utility>
 #include <variant>
 
-#include "well/inference/distribution.h"
 #include "text/number_text.h"
+#include "well/inference/distribution.h"
 #include "well/model/well_model.h"
 #include "well/study/study_parameter.h"
 #include "well/study/well_view.h"
@@ -25,8 +25,11 @@ std::optional<StudyError> store(std::variant<Value, StudyError> parsed, Place& p
 }
 
 // The fit's parameters the well has, data to fit, and intervals whose
-// every corner the well can take: each erosion's high end on its own, then
-// every erosion at its high end together (the harder the thicker).
+// every end the well can take: each erosion's low end no thinner than the
+// units the file's removes entirely, its high end no thicker than there is,
+// and more than one value between them. The erosions are checked each on
+// its own: the file's thicknesses fix the units each removes, so that one
+// erosion's thickness never changes what another may take.
 std::optional<StudyError> check_fit(const std::vector<FitTarget>& fit, const WellFile& file) {
   std::string names;
   for (const FitTarget& target : fit) {
@@ -35,25 +38,25 @@ std::optional<StudyError> check_fit(const std::vector<FitTarget>& fit, const Wel
   }
   if (measurement_count(file) == 0)
     return StudyError{1, "--fit " + names + ": the well has no measured %Ro or temperature to fit"};
-  ModelOptions together;
-  std::size_t erosions = 0;
   for (const FitTarget& target : fit) {
     if (target.parameter.kind != StudyParameter::Kind::erosion) continue;
     const FitBounds bounds = fit_bounds(target, file);
-    ModelOptions alone;
-    apply_value(target.parameter, bounds.high, alone);
-    if (auto error = check_options(file, alone))
-      return StudyError{1, "--fit " + parameter_name(target.parameter) + "=" +
-                               text::shortest_text(bounds.low) + ":" +
-                               text::shortest_text(bounds.high) + ": " + describe(*error)};
-    apply_value(target.parameter, bounds.high, together);
-    ++erosions;
-  }
-  if (erosions > 1) {
-    if (auto error = check_options(file, together))
-      return StudyError{1, "--fit " + names +
-                               ": the erosions at the high ends of their intervals together: " +
-                               describe(*error) + "; give each a smaller interval (NAME=LOW:HIGH)"};
+    // An erosion that removes every unit laid down before it in the file
+    // takes no other thickness: there is nothing to search.
+    if (!(bounds.low < bounds.high))
+      return StudyError{1, "--fit " + parameter_name(target.parameter) + ": the well takes " +
+                               text::shortest_text(bounds.low) + " " +
+                               parameter_unit(target.parameter, file) + " alone: erosion " +
+                               std::to_string(target.parameter.index) +
+                               " removes every unit laid down before it in the well file"};
+    for (const double end : {bounds.low, bounds.high}) {
+      ModelOptions alone;
+      apply_value(target.parameter, end, alone);
+      if (auto error = check_options(file, alone))
+        return StudyError{1, "--fit " + parameter_name(target.parameter) + "=" +
+                                 text::shortest_text(bounds.low) + ":" +
+                                 text::shortest_text(bounds.high) + ": " + describe(*error)};
+    }
   }
   return std::nullopt;
 }

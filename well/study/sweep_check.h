@@ -12,8 +12,9 @@
 namespace well::study {
 
 // Refuses (status 1) a sweep that holds a point the well's single run
-// would refuse: one check_options refuses (an erosion thicker than the
-// units before it; two erosions together), checked at every corner of the
+// would refuse: one check_options refuses (an erosion thinner than the
+// units the file's removes entirely, or thicker than all there is where it
+// removes every unit laid down before it), checked at every corner of the
 // grid, or one at which a horizon's TTI passes the largest 32-bit real, in
 // which burial keeps it. The temperature of every point grows with the
 // gradient, the heat flow, the surface temperature and the eroded

@@ -392,15 +392,14 @@ TEST(WellModel, ErosionThicknessOption) {
   options.erosions = {{2, 500.0}};
   ASSERT_TRUE(check_options(well, options).has_value());
   EXPECT_EQ(check_options(well, options)->field, "EROSION");
+  // More than A's thickness comes from A's upper part all the same: A was
+  // laid down 2500 m thick, and is 1000 m today.
   options.erosions = {{1, 1500.0}};
-  ASSERT_TRUE(check_options(well, options).has_value());
-  EXPECT_EQ(check_options(well, options)->field, "THICKNESS");
-  EXPECT_EQ(check_options(well, options)->message,
-            "removes more than there is: 1500 m from the 1000 m laid down before it");
-  // Modelled all the same, the erosion takes what there is.
-  const WellResult too_much = model_well(well, options);
-  EXPECT_NEAR(depth_at(named(too_much, "base A"), 80), 0.0, 1e-12);
-  EXPECT_NEAR(too_much.horizons.back().depth_km.back(), 0.5, 1e-12);
+  EXPECT_FALSE(check_options(well, options).has_value());
+  const WellResult thick = model_well(well, options);
+  EXPECT_NEAR(depth_at(named(thick, "base A"), 90), 2.5, 1e-12);
+  EXPECT_NEAR(depth_at(named(thick, "base A"), 80), 1.0, 1e-12);
+  EXPECT_NEAR(named(thick, "base A").depth_km.back(), 1.5, 1e-12);
   // Options that mean nothing.
   ModelOptions both;
   both.gradient = 30;
@@ -413,6 +412,75 @@ TEST(WellModel, ErosionThicknessOption) {
                                    std::pair{no_step, "STEP"}}) {
     ASSERT_TRUE(check_options(well, bad).has_value()) << field;
     EXPECT_EQ(check_options(well, bad)->field, field);
+  }
+}
+
+// An option thinner than the units the file's erosion removes entirely
+// would bring them back into today's column: refused, naming them as the
+// file gives them; so is one thicker than all there is, where the file's
+// erosion leaves no unit below to cut. Modelled all the same, the erosion
+// takes what there is.
+TEST(WellModel, ErosionOptionsTheColumnCannotTakeAreRefused) {
+  const WellFile bare = parsed(
+      "regime 100 10 25\nunit A 100 90 1000 shale\nerosion 90 80 1000\nunit C 80 0 500 chalk\n");
+  const struct {
+    const WellFile well;
+    double thickness;
+    const char* error;  // "" when accepted
+  } cases[] = {
+      {example_well(), 200, ""},
+      {example_well(), 5000, ""},
+      {example_well(), 199.9,
+       "EROSION: erosion 1 removes Scar-Silt (line 21, 200 m) entirely in the well file: it is "
+       "200 m or more"},
+      {bare, 1000, ""},
+      {bare, 999,
+       "EROSION: erosion 1 removes A (line 2, 1000 m) entirely in the well file: it is 1000 m or "
+       "more"},
+      {bare, 1500,
+       "line 3, THICKNESS: removes more than there is: 1500 m from the 1000 m laid down before "
+       "it"},
+  };
+  for (const auto& c : cases) {
+    ModelOptions options;
+    options.erosions = {{1, c.thickness}};
+    const auto error = check_options(c.well, options);
+    EXPECT_EQ(error ? describe(*error) : "", c.error) << c.thickness;
+  }
+  ModelOptions too_much;
+  too_much.compaction = Compaction::none;
+  too_much.erosions = {{1, 1500.0}};
+  const WellResult result = model_well(bare, too_much);
+  EXPECT_NEAR(depth_at(named(result, "base A"), 80), 0.0, 1e-12);
+  EXPECT_NEAR(result.horizons.back().depth_km.back(), 0.5, 1e-12);
+}
+
+// Whatever thickness a study gives an erosion, today's column is the
+// well's (every horizon and every boundary of the profile at the file's
+// depths, the same horizons), and the erosion takes that thickness: the
+// base of the column rises by it, at the time, to 1e-9 km.
+TEST(WellModel, AnErosionsThicknessLeavesTheColumnFoundToday) {
+  const WellFile well = example_well();
+  const WellResult file = model_well(well, {});
+  const double least = 200, most = 1750;  // Scar-Silt's 200 m; five times the file's 350 m
+  for (int i = 0; i <= 40; ++i) {
+    const double thickness = least + (most - least) * i / 40;
+    ModelOptions options;
+    options.erosions = {{1, thickness}};
+    ASSERT_FALSE(check_options(well, options)) << thickness;
+    const WellResult result = model_well(well, options);
+    ASSERT_EQ(result.horizons.size(), file.horizons.size()) << thickness;
+    for (std::size_t h = 0; h < file.horizons.size(); ++h) {
+      EXPECT_EQ(result.horizons[h].name, file.horizons[h].name);
+      EXPECT_EQ(result.horizons[h].present_depth_km, file.horizons[h].present_depth_km);
+      EXPECT_NEAR(result.horizons[h].depth_km.back(), file.horizons[h].depth_km.back(), 1e-9)
+          << thickness << " " << file.horizons[h].name;
+    }
+    ASSERT_EQ(result.profile.size(), file.profile.size()) << thickness;
+    for (std::size_t p = 0; p < file.profile.size(); ++p)
+      EXPECT_NEAR(result.profile[p].depth_km, file.profile[p].depth_km, 1e-9) << thickness;
+    const HorizonPath& base = result.horizons.back();
+    EXPECT_NEAR(depth_at(base, 118) - depth_at(base, 110), thickness / 1000, 1e-9) << thickness;
   }
 }
 

@@ -87,18 +87,37 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
        2,
        "--fit gradient=0:2: LOW 0 is not a factor above 0"},
       {"fit with an empty item", {"w.txt", "--fit", "gradient,"}, 2, "after each comma"},
-      {"fit beyond what can be eroded",
-       {"w.txt", "--fit", "gradient,erosion:1=0:9000"},
+      {"fit below what the file's erosion removes",
+       {"x.txt", "--fit", "gradient,erosion:1=0:800"},
        1,
-       "--fit erosion:1=0:9000: line 9, THICKNESS: removes more than there is"},
+       "--fit erosion:1=0:800: EROSION: erosion 1 removes Scar-Silt (line 21, 200 m) entirely in "
+       "the well file: it is 200 m or more"},
+      {"fit beyond what can be eroded",
+       {"g.txt", "--fit", "gradient,erosion:1=500:9000"},
+       1,
+       "--fit erosion:1=500:9000: line 4, THICKNESS: removes more than there is"},
+      {"fit of an erosion that takes all there is",
+       {"g.txt", "--fit", "erosion:1"},
+       1,
+       "--fit erosion:1: the well takes 500 m alone"},
       {"sweep of a second erosion",
        {"w.txt", "--sweep", "erosion:2=0:100:50"},
        1,
        "--sweep erosion:2: the well has 1 erosion event"},
-      {"sweep beyond what can be eroded",
-       {"w.txt", "--sweep", "erosion:1=0:9000:1000"},
+      {"sweep below what the file's erosion removes",
+       {"x.txt", "--sweep", "erosion:1=0:1150:50"},
        1,
-       "--sweep erosion:1 9000 m: line 9, THICKNESS: removes more than there is"},
+       "--sweep erosion:1 0 m: EROSION: erosion 1 removes Scar-Silt (line 21, 200 m) entirely in "
+       "the well file: it is 200 m or more"},
+      {"sweep beyond what can be eroded",
+       {"g.txt", "--sweep", "erosion:1=500:9500:1000"},
+       1,
+       "--sweep erosion:1 9500 m: line 4, THICKNESS: removes more than there is"},
+      {"prior below what the file's erosion removes",
+       {"x.txt", "--sample", "10", "--prior", "erosion:1=uniform(0,1100)"},
+       2,
+       "below the least value 200 of the parameter; erosion 1 removes Scar-Silt (line 21, 200 m) "
+       "entirely in the well file: it is 200 m or more"},
       {"sweep of one parameter twice",
        {"w.txt", "--sweep", "erosion:1=0:100:50,erosion:1=0:200:50"},
        2,
@@ -115,10 +134,14 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
        {"w.txt", "--sweep", "gradient=1:2:1,erosion:2=0:100:50"},
        1,
        "--sweep erosion:2: the well has 1 erosion event"},
-      {"sweep of two beyond what can be eroded",
-       {"w.txt", "--sweep", "gradient=0.9:1.1:0.1,erosion:1=0:9000:1000"},
+      {"sweep of two below what the file's erosion removes",
+       {"x.txt", "--sweep", "gradient=0.9:1.1:0.1,erosion:1=0:1150:50"},
        1,
-       "--sweep gradient 0.9, erosion:1 9000 m: line 9, THICKNESS: removes more"},
+       "--sweep gradient 0.9, erosion:1 0 m: EROSION: erosion 1 removes Scar-Silt"},
+      {"sweep of two beyond what can be eroded",
+       {"g.txt", "--sweep", "gradient=0.9:1.1:0.1,erosion:1=500:9500:1000"},
+       1,
+       "--sweep gradient 0.9, erosion:1 9500 m: line 4, THICKNESS: removes more"},
       {"sweep of two so hot that the TTI passes a 32-bit real",
        {"w.txt", "--sweep", "gradient=1:20:1,surface=0:100:50"},
        1,
@@ -144,9 +167,16 @@ TEST(WellCommand, BadStudyOptionsAreRefusedWithTheirStatusAndNothingIsWritten) {
       {"a well and a path", {"w.txt", "--path", "p.csv"}, 2, "give one input only"},
       {"a missing well", {"nowhere.txt", "--fit", "gradient"}, 1, "nowhere.txt"},
   };
-  const Files files = {{"w.txt", well_text},
-                       {"p.csv", "time_ma,temperature_c\n10,50\n0,20\n"},
-                       {"h.txt", "10 1.0\n"}};
+  // x.txt: the example well, whose erosion removes Scar-Silt entirely;
+  // g.txt: a well whose erosion removes all that was laid down before it.
+  const Files files = {
+      {"w.txt", well_text},
+      {"x.txt", read_whole_file(WELL_STUDY_EXAMPLE_WELL).value_or("")},
+      {"g.txt",
+       "regime 100 20 30\nunit A 100 60 400 shale\nunit B 60 50 100 shale\nerosion 50 40 500\n"
+       "unit C 40 0 200 shale\nro 100 0.3\n"},
+      {"p.csv", "time_ma,temperature_c\n10,50\n0,20\n"},
+      {"h.txt", "10 1.0\n"}};
   for (const Refusal& c : cases) {
     const WellRun run = run_well(c.args, files);
     EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
@@ -298,9 +328,13 @@ TEST(WellCommand, TheFittedModelsFilesAreAPlainRunsWithTheBestValues) {
   // The best row of fit.csv (the least misfit) gives the values; the well
   // file rewritten with them (each regime's gradient times the factor, the
   // erosion's thickness, as the shortest text that reads back the same
-  // number) is run plainly, under the same compaction.
-  const WellRun fit = run_well({"w.txt", "--fit", "gradient,erosion:1", "--compaction", "none"},
-                               {{"w.txt", well_text}});
+  // number) is run plainly, under the same compaction. The erosion is
+  // searched below Chalk's 600 m: written into the file, a thicker one
+  // would remove Chalk entirely, a column other than the fitted model's
+  // (which keeps the file's).
+  const WellRun fit =
+      run_well({"w.txt", "--fit", "gradient,erosion:1=0:550", "--compaction", "none"},
+               {{"w.txt", well_text}});
   ASSERT_EQ(fit.status, 0) << fit.err;
   std::string best_row;
   double least = 1e300;
@@ -420,9 +454,9 @@ TEST(WellCommand, TheGuideQuotesTheExampleWellsRunsAsTheyAre) {
       << last_line(sweep.out);
   // The map's sweep, drawn or not: the same summary.
   const WellRun map = run_well(
-      {"example-well.txt", "--sweep", "gradient=0.8:1.3:0.025,erosion:1=0:1150:50"}, files);
+      {"example-well.txt", "--sweep", "gradient=0.8:1.3:0.025,erosion:1=200:1750:50"}, files);
   ASSERT_EQ(map.status, 0) << map.err;
-  EXPECT_NE(guide.find("--sweep gradient=0.8:1.3:0.025,erosion:1=0:1150:50 --plot -o map\n"),
+  EXPECT_NE(guide.find("--sweep gradient=0.8:1.3:0.025,erosion:1=200:1750:50 --plot -o map\n"),
             std::string::npos);
   EXPECT_NE(guide.find("    " + last_line(map.out) + "\n"), std::string::npos)
       << last_line(map.out);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "well/inference/random_stream.h"
+#include "well/maturity/easy_ro_kinetics.h"
 #include "well/model/calibration.h"
 #include "well/study/tests/study_wells.h"
 
@@ -132,24 +133,64 @@ TEST(Fit, BoundsAreFactorsOrMultiplesOfTheFilesErosion) {
   EXPECT_EQ(axes[1].bounds.high, 1500.0);
 }
 
-TEST(Fit, AnErosionIsSearchedNoFurtherThanTheModelAccepts) {
-  // The example well's erosion (350 m) cannot take five times as much: the
-  // bound is the largest thickness the model takes.
+TEST(Fit, AnErosionIsSearchedFromTheUnitsItRemovesEntirely) {
+  // The example well's erosion (350 m) removes Scar-Silt (200 m) entirely:
+  // the search starts there, and goes on to five times the file's, the
+  // rest from Fell-Sand's upper part.
   const WellFile file = example_well();
+  EXPECT_EQ(least_accepted(erosion1, file), 200.0);
+  EXPECT_EQ(greatest_accepted(erosion1, file), std::numeric_limits<double>::infinity());
   const FitBounds bounds = default_bounds(erosion1, file);
-  EXPECT_LT(bounds.high, 1750.0);
-  EXPECT_GT(bounds.high, 350.0);
-  const auto accepted = [&](double thickness) {
+  EXPECT_EQ(bounds.low, 200.0);
+  EXPECT_EQ(bounds.high, 1750.0);
+  const auto accepted = [](const WellFile& well, double thickness) {
     ModelOptions options;
     options.erosions = {{1, thickness}};
-    return !check_options(file, options);
+    return !check_options(well, options);
   };
-  EXPECT_TRUE(accepted(bounds.high));
-  EXPECT_FALSE(accepted(bounds.high * (1 + 1e-9)));
+  EXPECT_TRUE(accepted(file, bounds.low));
+  EXPECT_FALSE(accepted(file, std::nextafter(bounds.low, 0.0)));
   // Every model of a fit within it, the scan's rounded values too.
   const std::vector<FitAxis> axes = axes_of(file, {erosion1});
   for (const FitModel& model : fit_well(file, {}, RoLaw::waples_1980, axes).tried)
-    EXPECT_TRUE(accepted(model.values[0])) << model.values[0];
+    EXPECT_TRUE(accepted(file, model.values[0])) << model.values[0];
+  // An erosion that removes every unit laid down before it takes its
+  // file's thickness alone; the other parameters, what they mean.
+  const WellFile bare = testing::parse_well(
+      "regime 100 10 25\nunit A 100 90 1000 shale\nerosion 90 80 1000\nunit C 80 0 500 chalk\n");
+  EXPECT_EQ(least_accepted(erosion1, bare), 1000.0);
+  EXPECT_EQ(greatest_accepted(erosion1, bare), 1000.0);
+  EXPECT_TRUE(accepted(bare, 1000));
+  EXPECT_FALSE(accepted(bare, 1000 * (1 + 1e-8)));
+  EXPECT_EQ(least_accepted(gradient, file), 0.0);
+  EXPECT_EQ(least_accepted({Kind::surface, 0}, file), absolute_zero_c);
+  EXPECT_EQ(greatest_accepted(gradient, file), std::numeric_limits<double>::infinity());
+}
+
+// The column found today is the well's whatever the erosion, so the misfit
+// moves smoothly along it: sampled at 200 points from the least the well
+// takes to the fit's default high end, no step between neighbours passes
+// 5 % of the misfit's range over them (a smooth curve whose slope varies
+// by a factor under 10 over the interval keeps each step below 10 / 199 of
+// it). A unit that dropped out of today's column would move the horizons
+// below it by its thickness and the misfit by more than the whole range.
+TEST(Fit, TheMisfitAlongAnErosionHasNoStep) {
+  const WellFile file = example_well();
+  const FitBounds bounds = default_bounds(erosion1, file);
+  constexpr int points = 200;
+  std::vector<double> misfits;
+  for (int i = 0; i < points; ++i) {
+    ModelOptions options;
+    options.erosions = {{1, std::lerp(bounds.low, bounds.high, i / (points - 1.0))}};
+    misfits.push_back(misfit(file, options, RoLaw::waples_1980).combined);
+  }
+  const auto [least, most] = std::minmax_element(misfits.begin(), misfits.end());
+  const double range = *most - *least;
+  ASSERT_GT(range, 0.0);
+  for (int i = 1; i < points; ++i)
+    EXPECT_LT(std::abs(misfits[i] - misfits[i - 1]), 0.05 * range)
+        << "between " << std::lerp(bounds.low, bounds.high, (i - 1) / (points - 1.0)) << " and "
+        << std::lerp(bounds.low, bounds.high, i / (points - 1.0)) << " m";
 }
 
 TEST(Fit, OnTheExampleWellTheSearchFindsTheMinimumOfADenseScan) {
@@ -299,7 +340,8 @@ TEST(Fit, TheTruthLiesWithinTheRangesAsOftenAsA68PercentRangeHoldsIt) {
   constexpr double factor = 1.1, erosion = 1200;
   int inside[2] = {0, 0};
   for (int w = 0; w < wells; ++w) {
-    inference::RandomStream noise = inference::random_stream(20270105, static_cast<std::uint64_t>(w));
+    inference::RandomStream noise =
+        inference::random_stream(20270105, static_cast<std::uint64_t>(w));
     const WellFile file = synthetic_uplift(factor, erosion, &noise);
     const FitResult fit = fit_well(file, {}, RoLaw::waples_1980, uplift_axes);
     const double truth[2] = {factor, erosion};

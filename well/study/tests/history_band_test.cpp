@@ -103,25 +103,21 @@ TEST(HistoryBand, TheSurfaceTemperatureShiftsTheTemperatureBandByItselfAlone) {
 // An erosion of 700 m removes the whole Chalk (600 m) and 100 m of Sand;
 // one of 100 m leaves the Chalk a top: the Chalk is in one model of two,
 // and its band is that model's path.
-TEST(HistoryBand, AHorizonThatSomeModelsEraseIsTheBandOfTheOthers) {
+TEST(HistoryBand, AnErosionThatVariesKeepsEveryHorizonAndTodaysColumn) {
+  // An erosion's thickness moves the horizons' past, never the column
+  // drilled today: every model has every horizon, at today's depth.
   const WellFile file = testing::parse_well(testing::gradient_well);
   const std::vector<StudyParameter> parameters{{Kind::erosion, 1}};
-  const HistoryBand band = history_band(file, {}, parameters, {{700, 100}});
-  ModelOptions options;
-  options.erosions = {{1, 100.0}};
-  const WellResult kept = model_well(file, options);
-  const HorizonPath* chalk = nullptr;
-  for (const HorizonPath& path : kept.horizons)
-    if (path.name == "Chalk") chalk = &path;
-  ASSERT_NE(chalk, nullptr);
-  const HorizonBand* h = find_band(band, "Chalk");
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->share.back(), 0.5);
-  EXPECT_NEAR(h->depth_km.p10.back(), chalk->depth_km.back(), 1e-12);
-  EXPECT_NEAR(h->depth_km.p90.back(), chalk->depth_km.back(), 1e-12);
-  EXPECT_NEAR(h->temperature_c.p50.back(), chalk->path.back().temperature_c, 1e-12);
-  // The deepest horizon is in both.
-  EXPECT_EQ(band.horizons.back().share.back(), 1.0);
+  const std::vector<double> states{700, 100};  // one parameter, two states
+  const HistoryBand band = history_band(file, {}, parameters, states);
+  const WellResult plain = model_well(file, {});
+  ASSERT_EQ(band.horizons.size(), plain.horizons.size());
+  for (std::size_t i = 0; i < plain.horizons.size(); ++i) {
+    const HorizonBand& h = band.horizons[i];
+    EXPECT_EQ(h.share.back(), 1.0) << plain.horizons[i].name;
+    EXPECT_NEAR(h.depth_km.p10.back(), plain.horizons[i].depth_km.back(), 1e-12);
+    EXPECT_NEAR(h.depth_km.p90.back(), plain.horizons[i].depth_km.back(), 1e-12);
+  }
 }
 
 }  // namespace

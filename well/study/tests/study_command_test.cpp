@@ -53,10 +53,9 @@ TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
       {{{"--fit", "erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},
       {{{"--fit", "gradient,erosion:9"}}, 1, "--fit erosion:9: the well has 1 erosion event"},
       {{{"--fit", "gradient,erosion:1=0:2400"}}, 0, ""},
-      {{{"--fit", "gradient,erosion:1=0:2401"}},
-       1,
-       "--fit erosion:1=0:2401: line 9, THICKNESS: removes more than there is: 2401 m from the "
-       "2400 m laid down before it"},
+      // More than the 2400 m laid down before the erosion: the rest from
+      // Chalk's upper part, which the file's erosion cuts.
+      {{{"--fit", "gradient,erosion:1=0:9000"}}, 0, ""},
       {{{"--fit", "gradient,heatflow"}}, 1, "--fit heatflow: the well has no heat-flow regime"},
       {{{"--sweep", "erosion:2=0:100:10"}}, 1, "--sweep erosion:2: the well has 1 erosion event"},
   };
@@ -79,40 +78,54 @@ TEST(StudyRequest, OptionsAreCheckedAgainstEachOtherAndAgainstTheWell) {
             "--fit gradient,erosion:1: the well has no measured %Ro or temperature to fit");
 }
 
-TEST(StudyRequest, TheErosionsOfAFitAreCheckedAtTheirHighEndsAloneAndTogether) {
-  // Each alone takes no more than was laid down before it (the first 1300
-  // m, A and B; the second 1800 m and more, as the first erodes less);
-  // together the first leaves the second only C.
-  const WellFile file = testing::parse_well(R"(title Two erosions
+TEST(StudyRequest, TheErosionsOfAFitAreCheckedAtBothEndsEachOnItsOwn) {
+  // The first erosion removes B and cuts A, the second cuts C: the first
+  // takes 300 m or more, the second any thickness, whatever the other is
+  // given. The third well's erosion removes all there is: 500 m alone.
+  const WellFile two = testing::parse_well(R"(title Two erosions
 regime 100 15 30
 unit A 100 80 1000 shale
 unit B 80 75 300 shale
-erosion 75 70 100
+erosion 75 70 400
 unit C 70 50 500 sandstone
 erosion 50 40 100
 unit D 40 0 800 siltstone
 ro 1000 0.5
 )");
+  const WellFile bare = testing::parse_well(R"(title All gone
+regime 100 20 30
+unit A 100 60 400 shale
+unit B 60 50 100 shale
+erosion 50 40 500
+unit C 40 0 200 shale
+ro 100 0.3
+)");
   const struct {
+    const WellFile& file;
     const char* fit;
     int status;
     const char* message;
   } cases[] = {
-      {"erosion:1=0:1300,erosion:2=0:500", 0, ""},
-      {"erosion:1=0:1300", 0, ""},
-      {"erosion:2=0:1801", 0, ""},
-      {"gradient,erosion:1=0:1300,erosion:2=0:1801", 1,
-       "--fit gradient,erosion:1,erosion:2: the erosions at the high ends of their intervals "
-       "together: line 7, THICKNESS: removes more than there is: 1801 m from the 500 m laid down "
-       "before it; give each a smaller interval (NAME=LOW:HIGH)"},
-      {"erosion:2=0:10,erosion:1=0:1301", 1,
-       "--fit erosion:1=0:1301: line 5, THICKNESS: removes more than there is: 1301 m from the "
-       "1300 m laid down before it"},
+      {two, "erosion:1,erosion:2", 0, ""},
+      {two, "erosion:1=300:5000,erosion:2=0:5000", 0, ""},
+      {two, "erosion:1=0:1300", 1,
+       "--fit erosion:1=0:1300: EROSION: erosion 1 removes B (line 4, 300 m) entirely in the well "
+       "file: it is 300 m or more"},
+      {two, "gradient,erosion:2=0:10,erosion:1=299:1300", 1,
+       "--fit erosion:1=299:1300: EROSION: erosion 1 removes B (line 4, 300 m) entirely in the "
+       "well file: it is 300 m or more"},
+      {bare, "gradient", 0, ""},
+      {bare, "gradient,erosion:1", 1,
+       "--fit erosion:1: the well takes 500 m alone: erosion 1 removes every unit laid down "
+       "before it in the well file"},
+      {bare, "erosion:1=500:501", 1,
+       "--fit erosion:1=500:501: line 5, THICKNESS: removes more than there is: 501 m from the "
+       "500 m laid down before it"},
   };
   for (const auto& c : cases) {
     StudyRequest request;
     ASSERT_FALSE(set_fit(request, c.fit)) << c.fit;
-    const auto error = check_request(request, file);
+    const auto error = check_request(request, c.file);
     EXPECT_EQ(error ? error->status : 0, c.status) << c.fit;
     EXPECT_EQ(error ? error->message : "", c.message) << c.fit;
   }

@@ -64,25 +64,39 @@ TEST(SweepCheck, OfTwoParametersThePointIsTheFirstAlongEachInTurn) {
 }
 
 TEST(SweepCheck, EveryCornerOfTheGridIsOneTheModelTakes) {
-  // The second erosion takes what the first left: each at its thickest
-  // alone is taken, both together not.
+  // Each erosion removes every unit laid down before it: it takes the
+  // file's thickness and no other, and a corner below or above it is
+  // refused, naming the corner. The erosions do not bear on each other:
+  // the file's thicknesses fix the units each removes.
   const WellFile two = testing::parse_well(R"(title Two erosions
 units m
 regime 100 20 30
 unit A 100 80 1000 shale
-erosion 80 70 300
+erosion 80 70 1000
 unit B 70 40 800 sandstone
-erosion 40 30 200
+erosion 40 30 800
 unit C 30 0 500 siltstone
 )");
-  EXPECT_FALSE(check_sweep_values(spec_of("erosion:1=0:1000:500,erosion:2=0:800:400"), two, {}));
-  EXPECT_FALSE(check_sweep_values(spec_of("erosion:2=0:1800:900"), two, {}));
-  const auto error =
-      check_sweep_values(spec_of("erosion:1=0:1000:500,erosion:2=0:1800:900"), two, {});
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->status, 1);
-  EXPECT_TRUE(error->message.starts_with("--sweep erosion:1 1000 m, erosion:2 1800 m: "))
-      << error->message;
+  const struct {
+    const char* sweep;
+    const char* refusal;  // "" when accepted
+  } cases[] = {
+      {"erosion:1=1000:1000:1,erosion:2=800:800:1", ""},
+      {"erosion:1=900:1000:100,erosion:2=800:800:1",
+       "--sweep erosion:1 900 m, erosion:2 800 m: EROSION: erosion 1 removes A (line 4, 1000 m) "
+       "entirely in the well file: it is 1000 m or more"},
+      {"erosion:1=1000:1000:1,erosion:2=800:900:100",
+       "--sweep erosion:1 1000 m, erosion:2 900 m: line 7, THICKNESS: removes more than there "
+       "is: 900 m from the 800 m laid down before it"},
+  };
+  for (const auto& c : cases) {
+    const auto error = check_sweep_values(spec_of(c.sweep), two, {});
+    EXPECT_EQ(error ? error->message : "", c.refusal) << c.sweep;
+    EXPECT_EQ(error ? error->status : 1, 1) << c.sweep;
+  }
+  // Past the units before it, an erosion that cuts a unit takes the rest
+  // from that unit's upper part.
+  EXPECT_FALSE(check_sweep_values(spec_of("erosion:1=0:9000:4500"), well, {}));
 }
 
 }  // namespace
