@@ -77,7 +77,8 @@ std::vector<ColumnSummary> summarise_columns(std::span<const StudyParameter> par
     const std::vector<float>& draws = columns[column];
     scratch.assign(draws.begin(), draws.end());
     const inference::Percentiles p = inference::p10_p50_p90(scratch);
-    row.reached = draws.empty() ? 0 : static_cast<double>(p.numbers) / draws.size();
+    row.reached =
+        draws.empty() ? 0 : static_cast<double>(p.numbers) / static_cast<double>(draws.size());
     row.p10 = p.p10;
     row.p50 = p.p50;
     row.p90 = p.p90;

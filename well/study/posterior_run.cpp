@@ -166,12 +166,17 @@ std::string posterior_report(const PosteriorResult& result, const WellFile& file
                      "; the chain in posterior.csv):\n";
   for (const ParameterPosterior& p : result.posteriors) {
     std::string unit = parameter_unit(p.parameter, file);
-    if (!unit.empty()) unit = " " + unit;
-    text += "  " + describe_parameter(p.parameter) + ": P10 " + number(p.p10) + ", P50 " +
-            number(p.p50) + ", P90 " + number(p.p90) + unit + " (R-hat " +
-            text::fixed_text(p.diagnostics.r_hat, 3) + ", effective samples " +
-            text::fixed_text(p.diagnostics.ess_bulk, 0) + " bulk, " +
-            text::fixed_text(p.diagnostics.ess_tail, 0) + " tail)\n";
+    if (!unit.empty()) unit.insert(0, " ");
+    text += "  ";
+    text += describe_parameter(p.parameter);
+    text += ": P10 " + number(p.p10);
+    text += ", P50 " + number(p.p50);
+    text += ", P90 " + number(p.p90);
+    text += unit;
+    text += " (R-hat " + text::fixed_text(p.diagnostics.r_hat, 3);
+    text += ", effective samples " + text::fixed_text(p.diagnostics.ess_bulk, 0);
+    text += " bulk, " + text::fixed_text(p.diagnostics.ess_tail, 0);
+    text += " tail)\n";
   }
   text +=
       "Percentiles of every horizon's window times and present-day %Ro in "
