@@ -242,19 +242,9 @@ std::string misfit_map_script(const MisfitMap& map) {
 }
 
 PlotOutcome plot_misfit_map(const MisfitMap& map, const PlotRequest& request) {
-  try {
-    output::ScratchDirectory scratch("burial-well-plot");
-    scratch.add(misfit_map_data_name, "the misfit map's data")
-        << misfit_map_data(map) << std::flush;
-    scratch.add(drawing_script_name, "the misfit map's commands")
-        << misfit_map_script(map) << std::flush;
-    return draw_pictures(scratch, frame, request);
-  } catch (const output::OutputError& e) {
-    PlotOutcome outcome;
-    outcome.failure = PlotFailure::output;
-    outcome.error = e.what();
-    return outcome;
-  }
+  const ScratchText texts[] = {{std::string(misfit_map_data_name), misfit_map_data(map)},
+                               {std::string(drawing_script_name), misfit_map_script(map)}};
+  return draw_texts(texts, frame, request);
 }
 
 }  // namespace well::study
