@@ -59,9 +59,9 @@ constexpr auto options = std::to_array<OptionSpec>({
     {"--sweep", "", "NAME=A:B:STEP[,NAME=A:B:STEP]",
      "the grid of one or two parameters: gradient, erosion:N, ...",
      set_study_option<study::set_sweep>},
-    {"--shard", "", "K/N", "run the K-th of N equal parts of the sweep",
+    {"--shard", "", "K/N", "run the K-th of N equal parts of the sweep or samples",
      set_study_option<study::set_shard>},
-    {"--threads", "", "N", "models of the sweep run at once (default: every core)",
+    {"--threads", "", "N", "models run at once (default: every core)",
      set_study_option<study::set_threads>},
     {"--prior", "", "NAME=DIST", "a parameter's prior, e.g. erosion:1=triangular(0,800,2000)",
      set_study_option<study::set_prior>},
@@ -74,7 +74,7 @@ constexpr auto options = std::to_array<OptionSpec>({
      set_study_option<study::set_walkers>},
     {"--seed", "", "S", "the seed of the samples or the chain (default 1)",
      set_study_option<study::set_seed>},
-    {"--plot", "", "", "draw the diagram (and a sweep's misfit map); files with -o",
+    {"--plot", "", "", "draw the diagram, a sweep's map, the ensembles' charts",
      set_study_option<study::set_plot>},
     {"--ro", "", "MEASURE", "shade the diagram's windows by easy (%Ro, default) or tti",
      set_study_option<study::set_shading>},
@@ -182,6 +182,8 @@ std::string usage_text() {
       "       burial-well WELL [--compaction porosity|none] [--fit NAME[=A:B],...]\n"
       "                   [--sweep NAME=A:B:STEP[,NAME=A:B:STEP] [--shard K/N]\n"
       "                   [--threads N]]\n"
+      "                   [--prior NAME=DIST ... (--sample N [--lhs] [--shard K/N]\n"
+      "                   | --posterior N [--walkers W]) [--seed S]]\n"
       "                   [--plot [--ro easy|tti]] [OPTION...]\n"
       "       burial-well --burial-run DIR --plot [--svg] [--png] [--screen] [--force]\n"
       "                   [-o DIR]\n"
@@ -189,8 +191,9 @@ std::string usage_text() {
       "from TTI) along a time-temperature path, and when each oil and gas window\n"
       "threshold is first crossed. Writes horizons.csv and windows.csv, and a\n"
       "summary on standard output. For a well file, every horizon of the well; on\n"
-      "request a fit (fit.csv, the fitted model's fit-*.csv), a sweep (sweep.csv) or\n"
-      "the burial-history diagram.\n"
+      "request a fit (fit.csv, the fitted model's fit-*.csv), a sweep (sweep.csv),\n"
+      "samples of the priors (samples.csv, uncertainty.csv), a posterior chain\n"
+      "(posterior.csv) or the burial-history diagram.\n"
       "With --burial-run, draws the diagram of the files of a burial run instead.\n"
       "\n";
   for (const OptionSpec& spec : options) {
