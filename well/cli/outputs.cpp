@@ -22,10 +22,6 @@ void add_row(std::ostream& out, std::initializer_list<std::string_view> fields) 
 
 }  // namespace
 
-std::string_view measure_name(Measure measure) {
-  return measure == Measure::tti ? "tti" : "ro_easy_pct";
-}
-
 void write_horizons_header(std::ostream& out) {
   add_row(out,
           {"horizon", "time_ma", "depth_km", "temperature_c", "tti", "ro_easy_pct", "ro_tti_pct"});

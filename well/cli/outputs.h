@@ -16,9 +16,6 @@ namespace well {
 inline constexpr std::string_view horizons_file_name = "horizons.csv";
 inline constexpr std::string_view windows_file_name = "windows.csv";
 
-// The name a measure has in windows.csv.
-std::string_view measure_name(Measure measure);
-
 // horizons.csv: a header, then one row per point: horizon,time_ma,
 // depth_km,temperature_c,tti,ro_easy_pct,ro_tti_pct. Written horizon by
 // horizon, or made whole (maturity[i] belongs to horizons[i]).

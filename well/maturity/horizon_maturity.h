@@ -36,6 +36,10 @@ double ro_from_tti(RoLaw law, double tti);
 
 enum class Measure { tti, ro_easy_pct };
 
+// The name a measure has in the CSV files (windows.csv, sweep.csv,
+// samples.csv, ...): "tti" or "ro_easy_pct".
+std::string_view measure_name(Measure measure);
+
 struct Threshold {
   Measure measure;
   double value;

@@ -36,4 +36,8 @@ std::span<const Threshold> window_thresholds() {
   return thresholds;
 }
 
+std::string_view measure_name(Measure measure) {
+  return measure == Measure::tti ? "tti" : "ro_easy_pct";
+}
+
 }  // namespace well

@@ -10,10 +10,6 @@ namespace well::study {
 
 namespace {
 
-const char* measure_name(Measure measure) {
-  return measure == Measure::tti ? "tti" : "ro_easy_pct";
-}
-
 // Today's Easy%Ro and temperature: 6 significant digits, more than any
 // measurement holds; the times as windows.csv gives them.
 constexpr int present_digits = 6;
@@ -27,7 +23,7 @@ std::vector<std::string> output_names(const OutputLayout& layout) {
     names.push_back(horizon + ":ro_easy_pct");
     names.push_back(horizon + ":temperature_c");
     for (const Threshold& threshold : layout.thresholds)
-      names.push_back(horizon + ":" + measure_name(threshold.measure) + "=" +
+      names.push_back(horizon + ":" + std::string(measure_name(threshold.measure)) + "=" +
                       text::shortest_text(threshold.value));
   }
   return names;

@@ -137,7 +137,9 @@ std::string tornado_csv(const Tornado& tornado) {
           text += ",temperature_c,";
         } else {
           const Threshold& threshold = layout.thresholds[q - 2];
-          text += threshold.measure == Measure::tti ? ",tti_time_ma," : ",ro_easy_pct_time_ma,";
+          text += ',';
+          text += measure_name(threshold.measure);
+          text += "_time_ma,";
           text += text::shortest_text(threshold.value);
         }
         text += ',' + number(swing.at_low[at]) + ',' + number(tornado.at_base[at]) + ',' +

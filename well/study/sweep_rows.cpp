@@ -11,10 +11,6 @@ namespace well::study {
 
 namespace {
 
-const char* measure_name(Measure measure) {
-  return measure == Measure::tti ? "tti" : "ro_easy_pct";
-}
-
 // A number, or nothing when it is none (infinite, or 0 / 0).
 void append_number(std::string& out, std::optional<double> value) {
   if (value && std::isfinite(*value)) out += text::shortest_text(*value);
