@@ -21,6 +21,7 @@
 #include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
+#include "well/study/bench/counting_buffer.h"
 #include "well/study/model_outputs.h"
 #include "well/study/prior_set.h"
 #include "well/study/sample_run.h"
@@ -98,22 +99,6 @@ BENCHMARK(BM_EvaluatorBesideFreshModel)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
-// A stream that counts what it is given and keeps none of it.
-class CountingBuffer : public std::streambuf {
- public:
-  std::size_t bytes = 0;
-
- protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    bytes += static_cast<std::size_t>(n);
-    return n;
-  }
-  int_type overflow(int_type c) override {
-    ++bytes;
-    return c;
-  }
-};
-
 // 4000 Monte Carlo models with three priors (as --sample 4000 runs them,
 // samples.csv counted, the percentiles made), on one thread and on every
 // core: models per second per core is the same on both where the threads
@@ -134,7 +119,7 @@ void BM_Samples(benchmark::State& state) {
   run.count = 4000;
   run.range = {0, run.count};
   run.threads = threads;
-  CountingBuffer counter;
+  study::bench::CountingBuffer counter;
   std::ostream out(&counter);
   for (auto _ : state) benchmark::DoNotOptimize(study::run_samples(file, {}, law, run, out, true));
   const double models = static_cast<double>(run.count);

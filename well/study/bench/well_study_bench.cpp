@@ -18,6 +18,7 @@
 #include "well/model/calibration.h"
 #include "well/model/well_file.h"
 #include "well/model/well_model.h"
+#include "well/study/bench/counting_buffer.h"
 #include "well/study/fit.h"
 #include "well/study/sweep.h"
 #include "well/study/sweep_rows.h"
@@ -34,22 +35,6 @@ WellFile bench_well() {
     throw std::runtime_error(WELL_STUDY_BENCH_WELL ": " + describe(*error));
   return std::get<WellFile>(parsed);
 }
-
-// A stream that counts what it is given and keeps none of it.
-class CountingBuffer : public std::streambuf {
- public:
-  std::size_t bytes = 0;
-
- protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    bytes += static_cast<std::size_t>(n);
-    return n;
-  }
-  int_type overflow(int_type c) override {
-    ++bytes;
-    return c;
-  }
-};
 
 void BM_WholeModel(benchmark::State& state) {
   const WellFile well = bench_well();
@@ -90,7 +75,7 @@ void BM_Sweep(benchmark::State& state) {
   // 10,000 gradients from 20 to 39.998 C/km.
   const auto spec = std::get<study::SweepSpec>(study::parse_sweep_spec("gradient=20:39.998:0.002"));
   const study::SweepRun run = study::sweep_run(spec, {1, 1}, threads);
-  CountingBuffer counter;
+  study::bench::CountingBuffer counter;
   std::ostream out(&counter);
   for (auto _ : state) study::run_sweep(well, {}, RoLaw::waples_1980, run, out);
   const double models = static_cast<double>(run.size());
