@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "output/output_error.h"
-#include "output/scratch_directory.h"
 #include "text/number_text.h"
 #include "well/inference/likelihood_region.h"
 #include "well/study/gnuplot_text.h"

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "output/output_error.h"
-#include "output/scratch_directory.h"
 #include "well/study/gnuplot_text.h"
 
 namespace well::study {
@@ -150,30 +148,19 @@ std::string drawing(const RunDiagram& d) {
   return draw;
 }
 
-void write_file(output::ScratchDirectory& dir, const char* name, const std::string& text) {
-  dir.add(name, "the diagram's data") << text << std::flush;
-}
-
 }  // namespace
 
 PlotOutcome plot_run_diagram(const RunDiagram& diagram, const PlotRequest& request) {
-  try {
-    output::ScratchDirectory scratch("burial-well-plot");
-    std::string text;
-    for (const TimeDepth& p : diagram.burial) text += num(p.time_ma) + ' ' + num(p.depth_km) + '\n';
-    // gnuplot reads an empty file as an error.
-    write_file(scratch, burial_file, text.empty() ? "NaN NaN\n" : text);
-    text.clear();
-    for (const TimeTti& p : diagram.maturation) text += num(p.time_ma) + ' ' + num(p.tti) + '\n';
-    write_file(scratch, maturation_file, text.empty() ? "NaN NaN\n" : text);
-    write_file(scratch, drawing_script_name, drawing(diagram));
-    return draw_pictures(scratch, frame, request);
-  } catch (const output::OutputError& e) {
-    PlotOutcome outcome;
-    outcome.failure = PlotFailure::output;
-    outcome.error = e.what();
-    return outcome;
-  }
+  std::string burial;
+  for (const TimeDepth& p : diagram.burial) burial += num(p.time_ma) + ' ' + num(p.depth_km) + '\n';
+  std::string maturation;
+  for (const TimeTti& p : diagram.maturation)
+    maturation += num(p.time_ma) + ' ' + num(p.tti) + '\n';
+  // gnuplot reads an empty file as an error.
+  const ScratchText texts[] = {{burial_file, burial.empty() ? "NaN NaN\n" : burial},
+                               {maturation_file, maturation.empty() ? "NaN NaN\n" : maturation},
+                               {drawing_script_name, drawing(diagram)}};
+  return draw_texts(texts, frame, request);
 }
 
 }  // namespace well::study
