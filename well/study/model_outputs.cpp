@@ -35,17 +35,9 @@ ModelEvaluator::ModelEvaluator(const WellFile& file, const ModelOptions& options
 
 void ModelEvaluator::evaluate(std::span<const double> values, std::span<double> outputs,
                               Misfit& misfit) {
-  // The options of this model: the base's, then the values. The vectors of
-  // the scratch copy keep their capacity from call to call.
-  scratch_.regime_values.assign(options_.regime_values.begin(), options_.regime_values.end());
-  scratch_.regime_surfaces.assign(options_.regime_surfaces.begin(), options_.regime_surfaces.end());
-  scratch_.erosions.assign(options_.erosions.begin(), options_.erosions.end());
-  scratch_.gradient_factor = options_.gradient_factor;
-  scratch_.heatflow_factor = options_.heatflow_factor;
-  scratch_.surface_c = options_.surface_c;
-  scratch_.gradient = options_.gradient;
-  scratch_.heatflow = options_.heatflow;
-  scratch_.probes = options_.probes;
+  // The options of this model: the base's, then the values (the copy's
+  // vectors keep their capacity from call to call).
+  scratch_ = options_;
   apply_values(parameters_, values, scratch_);
   model_well(*file_, scratch_, result_);
 

@@ -43,16 +43,14 @@ PosteriorResult run_posterior(const WellFile& file, const ModelOptions& options,
                               const PosteriorRun& run) {
   PosteriorResult result;
   result.parameters = prior_parameters(run.priors);
-  result.layout = output_layout(file, options);
+  const unsigned threads = std::max(1u, run.threads);
+  // One evaluator a thread, copies of the first (its layout worked out once).
+  std::vector<ModelEvaluator> evaluators(threads,
+                                         ModelEvaluator(file, options, law, result.parameters));
+  result.layout = evaluators.front().layout();
   const std::size_t dims = result.parameters.size();
   const std::size_t width = result.layout.size();
   const std::size_t walkers = run.walkers != 0 ? run.walkers : walkers_for(dims);
-  const unsigned threads = std::max(1u, run.threads);
-
-  std::vector<ModelEvaluator> evaluators;
-  evaluators.reserve(threads);
-  for (unsigned t = 0; t < threads; ++t)
-    evaluators.emplace_back(file, options, law, result.parameters);
   const inference::LogTarget target = [&](std::span<const double> x, std::span<double> extras,
                                           unsigned thread) {
     const double prior = log_prior(run.priors, x);

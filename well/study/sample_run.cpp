@@ -27,18 +27,16 @@ std::vector<double> design_values(const SampleRun& run) {
 std::vector<ColumnSummary> run_samples(const WellFile& file, const ModelOptions& options, RoLaw law,
                                        const SampleRun& run, std::ostream& out, bool summarise) {
   const std::vector<StudyParameter> parameters = prior_parameters(run.priors);
-  const OutputLayout layout = output_layout(file, options);
-  const std::size_t dims = parameters.size();
-  const std::size_t width = layout.size();
   const std::size_t total = run.range.end - run.range.begin;
-  const std::vector<double> values = design_values(run);
-
   const unsigned workers =
       static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(run.threads, total)));
-  std::vector<ModelEvaluator> evaluators;
-  evaluators.reserve(workers);
-  for (unsigned w = 0; w < workers; ++w) evaluators.emplace_back(file, options, law, parameters);
+  // One evaluator a thread, copies of the first (its layout worked out once).
+  std::vector<ModelEvaluator> evaluators(workers, ModelEvaluator(file, options, law, parameters));
+  const OutputLayout& layout = evaluators.front().layout();
   const bool measured = evaluators.front().has_measurements();
+  const std::size_t dims = parameters.size();
+  const std::size_t width = layout.size();
+  const std::vector<double> values = design_values(run);
 
   out << ensemble_header(samples_first_column, parameters, layout);
   // Columns of the summary: parameters, misfit, outputs.
@@ -90,9 +88,9 @@ std::vector<ColumnSummary> run_samples(const WellFile& file, const ModelOptions&
 Tornado tornado(const WellFile& file, const ModelOptions& options, RoLaw law,
                 const std::vector<Prior>& priors) {
   Tornado result;
-  result.layout = output_layout(file, options);
   const std::vector<StudyParameter> parameters = prior_parameters(priors);
   ModelEvaluator evaluator(file, options, law, parameters);
+  result.layout = evaluator.layout();
   std::vector<double> base;
   base.reserve(priors.size());
   for (const Prior& prior : priors) base.push_back(prior_value(prior, 0.5));
