@@ -12,18 +12,21 @@ namespace well::study {
 
 namespace {
 
+// How a refusal names where the prior was given: the option, or the well
+// file's line and its statement ("line 12: prior").
+std::string named_as(int line) {
+  return line == 0 ? std::string("--prior") : "line " + std::to_string(line) + ": prior";
+}
+
 // The prior of one parameter from its name and its distribution's text;
-// the refusal carries `status` and begins with `origin`.
+// the refusal carries `status` (1 for a line of the file, 2 for an
+// option) and begins with `origin`.
 std::variant<Prior, StudyError> read_prior(std::string_view name, std::string_view distribution,
-                                           const std::string& origin, int status) {
-  auto parameter = parse_parameter(name, "--prior");
-  if (auto* error = std::get_if<StudyError>(&parameter)) {
-    // The parser names the option; a line of the file names its line.
-    std::string message = error->message;
-    if (status == 1 && message.starts_with("--prior"))
-      message = origin + ": prior" + message.substr(7);
-    return StudyError{status, message};
-  }
+                                           const std::string& origin, int line) {
+  const int status = line == 0 ? 2 : 1;
+  auto parameter = parse_parameter(name, named_as(line));
+  if (auto* error = std::get_if<StudyError>(&parameter))
+    return StudyError{status, std::move(error->message)};
   auto parsed = inference::parse_distribution(distribution);
   if (auto* error = std::get_if<std::string>(&parsed))
     return StudyError{status, origin + ": " + *error};
@@ -41,7 +44,7 @@ std::variant<Prior, StudyError> parse_prior_option(std::string_view text) {
   const auto eq = text.find('=');
   if (eq == std::string_view::npos)
     return StudyError{2, origin + ": expected NAME=DISTRIBUTION, e.g. surface=uniform(2,8)"};
-  return read_prior(text.substr(0, eq), text.substr(eq + 1), origin, 2);
+  return read_prior(text.substr(0, eq), text.substr(eq + 1), origin, 0);
 }
 
 std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prior> options,
@@ -49,7 +52,7 @@ std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prio
   std::vector<Prior> priors;
   for (const PriorStatement& statement : file.priors) {
     const std::string origin = "line " + std::to_string(statement.line);
-    auto prior = read_prior(statement.name, statement.distribution, origin, 1);
+    auto prior = read_prior(statement.name, statement.distribution, origin, statement.line);
     if (auto* error = std::get_if<StudyError>(&prior)) return *error;
     Prior& p = std::get<Prior>(prior);
     p.line = statement.line;
@@ -70,12 +73,7 @@ std::variant<std::vector<Prior>, StudyError> resolve_priors(std::span<const Prio
   for (Prior& prior : priors) {
     const int status = prior.line == 0 ? 2 : 1;
     const std::string where = prior.line == 0 ? prior.origin : prior.origin + ", prior";
-    if (auto error = check_parameter(prior.parameter, file, "--prior")) {
-      // "--prior NAME: ..." from the check, said of the line where it was.
-      std::string message = error->message;
-      if (prior.line != 0) message = prior.origin + ": prior" + message.substr(7);
-      return StudyError{error->status, message};
-    }
+    if (auto error = check_parameter(prior.parameter, file, named_as(prior.line))) return *error;
     const ValueBounds meaning = meaningful_bounds(prior.parameter);
     // A bound the parameter may not take itself (a factor of 0): no value
     // of a bounded distribution may lie on it, and the few draws of a
