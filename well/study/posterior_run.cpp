@@ -28,6 +28,11 @@ double log_prior(const std::vector<Prior>& priors, std::span<const double> x) {
   return sum;
 }
 
+// Whether a parameter's chain meets the thresholds of trust.
+bool trusted(const inference::ChainDiagnostics& d) {
+  return d.r_hat < r_hat_limit && d.ess_bulk >= ess_minimum && d.ess_tail >= ess_minimum;
+}
+
 std::string number(double value) {
   return text::rounded_text(value, 4);
 }
@@ -105,10 +110,7 @@ PosteriorResult run_posterior(const WellFile& file, const ModelOptions& options,
     ParameterPosterior posterior;
     posterior.parameter = result.parameters[d];
     posterior.diagnostics = inference::diagnose(draws, walkers);
-    const auto& diag = posterior.diagnostics;
-    if (!(diag.r_hat < r_hat_limit) || !(diag.ess_bulk >= ess_minimum) ||
-        !(diag.ess_tail >= ess_minimum))
-      result.converged = false;
+    result.converged = result.converged && trusted(posterior.diagnostics);
     result.posteriors.push_back(posterior);
   }
   for (std::size_t e = 0; e < 1 + width; ++e) {
@@ -186,8 +188,7 @@ std::string posterior_warning(const PosteriorResult& result) {
   if (result.converged) return {};
   std::string which;
   for (const ParameterPosterior& p : result.posteriors) {
-    const auto& d = p.diagnostics;
-    if (d.r_hat < r_hat_limit && d.ess_bulk >= ess_minimum && d.ess_tail >= ess_minimum) continue;
+    if (trusted(p.diagnostics)) continue;
     which += (which.empty() ? "" : ", ") + parameter_name(p.parameter);
   }
   return "warning: the chain has not converged for " + which + " (R-hat of " +
