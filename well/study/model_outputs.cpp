@@ -9,14 +9,7 @@ OutputLayout output_layout(const WellFile& file, const ModelOptions& options) {
   OutputLayout layout;
   const std::span<const Threshold> thresholds = window_thresholds();
   layout.thresholds.assign(thresholds.begin(), thresholds.end());
-  // Every horizon a model of the well can have: with no erosion, no unit is
-  // removed, and the horizons of any other model are some of these, in the
-  // same order.
-  ModelOptions uneroded = options;
-  uneroded.erosions.clear();
-  for (std::size_t i = 0; i < file.erosions.size(); ++i)
-    uneroded.erosions.push_back({static_cast<int>(i + 1), 0.0});
-  const WellResult result = model_well(file, uneroded);
+  const WellResult result = model_well(file, options);
   for (const HorizonPath& horizon : result.horizons) layout.horizons.push_back(horizon.name);
   return layout;
 }
@@ -42,15 +35,8 @@ void ModelEvaluator::evaluate(std::span<const double> values, std::span<double> 
   model_well(*file_, scratch_, result_);
 
   constexpr double none = std::numeric_limits<double>::quiet_NaN();
-  std::fill(outputs.begin(), outputs.end(), none);
-  // The model's horizons are some of the layout's, in its order: each is
-  // found after the one before it.
-  std::size_t slot = 0;
+  std::size_t at = 0;
   for (const HorizonPath& horizon : result_.horizons) {
-    while (slot < layout_.horizons.size() && layout_.horizons[slot] != horizon.name) ++slot;
-    if (slot == layout_.horizons.size()) break;
-    std::size_t at = slot * layout_.per_horizon();
-    ++slot;
     horizon_maturity(horizon.path, law_, maturity_);
     outputs[at++] = maturity_.points.back().ro_easy_pct;
     outputs[at++] = horizon.path.back().temperature_c;

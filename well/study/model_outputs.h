@@ -29,9 +29,9 @@ struct OutputLayout {
   std::size_t size() const { return horizons.size() * per_horizon(); }
 };
 
-// The layout of a well's rows: every horizon that a model of the well can
-// have (a unit that one erosion removes entirely has a horizon when a
-// sample erodes less); a model without one of them has NaN in its place.
+// The layout of a well's rows. Its horizons are those of every model of the
+// well: the file fixes which units are there today, whatever thickness a
+// study gives an erosion (erosion_plan.h).
 OutputLayout output_layout(const WellFile& file, const ModelOptions& options);
 
 // The model of a well for many values of some parameters, with buffers kept
