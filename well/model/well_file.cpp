@@ -181,6 +181,15 @@ PriorStatement read_prior(const LineReader& r, const Fields& f, std::string_view
   return {std::string(name), std::string(rest), r.line()};
 }
 
+// A measurement's SIGMA, when the line gives field i: into sigma (else its
+// default stays), given set.
+void read_sigma(const LineReader& r, const Fields& f, std::size_t i, const ValueRange& range,
+                double& sigma, bool& given) {
+  if (f.size() <= i) return;
+  sigma = r.number(i, "SIGMA", range);
+  given = true;
+}
+
 void read_statement(const LineReader& r, const Fields& f, std::string_view line, WellFile& well,
                     bool& title_seen, bool& units_seen) {
   const auto keyword = f[0];
@@ -255,10 +264,7 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     ro.line = r.line();
     ro.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
     ro.percent = r.number(2, "PERCENT", reflectance_range);
-    if (f.size() > 3) {
-      ro.sigma = r.number(3, "SIGMA", ro_sigma_range);
-      ro.sigma_given = true;
-    }
+    read_sigma(r, f, 3, ro_sigma_range, ro.sigma, ro.sigma_given);
     r.at_most(4);
     well.ro.push_back(ro);
   } else if (keyword == "temperature") {
@@ -266,10 +272,7 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     t.line = r.line();
     t.depth = r.number(1, "DEPTH", non_negative, "a depth of 0 or more");
     t.temperature_c = r.number(2, "C", measured_temperature_range);
-    if (f.size() > 3) {
-      t.sigma = r.number(3, "SIGMA", temperature_sigma_range);
-      t.sigma_given = true;
-    }
+    read_sigma(r, f, 3, temperature_sigma_range, t.sigma, t.sigma_given);
     r.at_most(4);
     well.temperatures.push_back(t);
   } else if (keyword == "bht") {
@@ -282,10 +285,7 @@ void read_statement(const LineReader& r, const Fields& f, std::string_view line,
     if (f.size() > 4 && f[4] != "-")
       bht.circulation_hours = r.number(4, "CIRCULATION_HOURS", positive,
                                        "a circulation time above 0 hours, or - when not known");
-    if (f.size() > 5) {
-      bht.sigma = r.number(5, "SIGMA", temperature_sigma_range);
-      bht.sigma_given = true;
-    }
+    read_sigma(r, f, 5, temperature_sigma_range, bht.sigma, bht.sigma_given);
     r.at_most(6);
     well.bhts.push_back(bht);
   } else if (keyword == "prior") {
